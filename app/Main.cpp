@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("Grocer");
+    return 0;
+}
