@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Engine {
+
+class Component;
+class Node;
+
+// The engine instance: scenes, the frame loop, the clocks of Time and the running routines.
+// Exactly one exists while the game runs (Runtime::Current()); a backend creates it and calls
+// Frame once per rendered frame.
+//
+// One frame, in order:
+// 1. Time advances by the frame's real delta (scaled by the time scale); FrameCount grows.
+// 2. Pending scene loads advance (an allowed activation swaps the scenes in here).
+// 3. Physics steps: while the accumulated scaled time holds a fixed step, BeforePhysicsStep,
+//    FixedUpdate on every component, then AfterPhysicsStep.
+// 4. Start for components not started yet, then Update on every component, in the order
+//    they were first enabled.
+// 5. Routines resume whose wait is over.
+// 6. LateUpdate on every component, then AfterLateUpdate (rendering hooks in here).
+// 7. Destructions asked for during the frame are carried out.
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The running instance, or nullptr.
+    static Runtime* Current();
+
+    SceneManager& Scenes() { return _scenes; }
+
+    // Runs one frame covering `realDeltaSeconds` of real time.
+    void Frame(double realDeltaSeconds);
+
+    // Hooks for engine modules (physics, navigation, tweens, rendering) that run per frame.
+    EventSource<>& BeforePhysicsStep() { return _beforePhysicsStep; }
+    EventSource<>& AfterPhysicsStep() { return _afterPhysicsStep; }
+    EventSource<>& BeforeUpdate() { return _beforeUpdate; }
+    EventSource<>& AfterLateUpdate() { return _afterLateUpdate; }
+
+    // Set by a backend whose real clock moves within a frame; headless runs leave it unset.
+    void SetRealtimeSource(double (*realtimeSinceStartup)());
+
+private:
+    friend class Component;
+    friend class Node;
+    friend class Time;
+    friend void Destroy(Component&);
+    friend void Destroy(Node&);
+    friend void DestroyImmediate(Component&);
+    friend void DestroyImmediate(Node&);
+
+    struct TimeState {
+        float DeltaTime = 0.0f;
+        float UnscaledDeltaTime = 0.0f;
+        double TimeSinceStart = 0.0;
+        double UnscaledTime = 0.0;
+        std::int64_t FrameCount = 0;
+        float TimeScale = 1.0f;
+        float FixedDeltaTime = 0.02f;
+        double FixedAccumulator = 0.0;
+        int TargetFrameRate = -1;
+        int VSyncCount = 1;
+        int QualityLevel = 0;
+        bool InFixedStep = false;
+    };
+
+    // Bookkeeping called by Component and Node (implementation detail).
+    void OnComponentEnabled(Component& component);
+    void OnComponentDisabled(Component& component);
+    void OnComponentDestroyed(Component& component);
+    void RequestDestroy(Component& component);
+    void RequestDestroy(Node& node);
+    RoutineHandle StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    bool IsRoutineRunning(RoutineHandle handle) const;
+
+    TimeState _time;
+    double (*_realtimeSource)() = nullptr;
+    SceneManager _scenes;
+    Event<> _beforePhysicsStep;
+    Event<> _afterPhysicsStep;
+    Event<> _beforeUpdate;
+    Event<> _afterLateUpdate;
+
+    struct Lists;
+    std::unique_ptr<Lists> _lists;
+};
+
+} // namespace Engine
