@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/increments/DoubleToInt.h"
+#include "common/values/DoubleToInt.h"
 
 #include <cmath>
 #include <cstdint>
@@ -27,7 +27,7 @@ inline int WrapMul(int a, int b) {
 // conversion (0 to a negative power is infinite and gives the smallest int).
 inline int WrapPow(int base, int exponent) {
     if (exponent < 0) {
-        return DoubleToInt(std::pow(static_cast<double>(base), static_cast<double>(exponent)));
+        return Values::DoubleToInt(std::pow(static_cast<double>(base), static_cast<double>(exponent)));
     }
     std::uint32_t result = 1;
     std::uint32_t factor = static_cast<std::uint32_t>(base);

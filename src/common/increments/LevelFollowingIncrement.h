@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/increments/DoubleToInt.h"
+#include "common/values/DoubleToInt.h"
 #include "common/increments/IIncrement.h"
 #include "common/increments/IntWrapping.h"
 #include "common/upgrade/IUpgradable.h"
@@ -90,7 +90,7 @@ protected:
     int CountByLogarithm(double value, double budget) const {
         const double increase = static_cast<double>(_increase);
         const double levels = LogBase((increase - 1) * budget / value + 1, increase);
-        return LimitByLevelsLeft(DoubleToInt(std::floor(levels)));
+        return LimitByLevelsLeft(Values::DoubleToInt(std::floor(levels)));
     }
 
     // The smaller of two numbers; a NaN on either side gives NaN.

@@ -1,7 +1,7 @@
 #include "common/increments/DoubleLinearIncrement.h"
 #include "common/increments/DoubleMaxPowerIncrement.h"
 #include "common/increments/DoublePowerIncrement.h"
-#include "common/increments/DoubleToInt.h"
+#include "common/values/DoubleToInt.h"
 #include "common/increments/IntLinearIncrement.h"
 #include "common/increments/IntMaxLinearIncrement.h"
 #include "common/increments/IntPowerIncrement.h"
@@ -16,6 +16,7 @@ namespace {
 
 using namespace Zelt::Common::Increments;
 using Zelt::Common::Upgrade::Level;
+using Zelt::Common::Values::DoubleToInt;
 
 TEST(IncrementQueries, LinearPricesOfTheNextLevels) {
     Level level(1, 100);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Zelt::Common::Increments {
+namespace Zelt::Common::Values {
 
 // The one double-to-int conversion of the value framework: truncation toward zero, NaN gives 0,
 // finite values beyond the int range saturate to its limits, and both infinities give the smallest
@@ -24,4 +24,4 @@ inline int DoubleToInt(double value) {
     return static_cast<int>(value);
 }
 
-} // namespace Zelt::Common::Increments
+} // namespace Zelt::Common::Values
