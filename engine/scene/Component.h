@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -67,6 +68,13 @@ protected:
 private:
     friend class Node;
     friend class Runtime;
+    friend class RoutineScheduler;
+
+    static constexpr std::size_t NoSlot = static_cast<std::size_t>(-1);
+
+    // Brings the delivered OnEnable/OnDisable state in line with the flags; wakes the
+    // component first when allowAwake and its node is active.
+    void Refresh(bool allowAwake);
 
     Node* _node = nullptr;
     const ComponentTypeInfo* _typeInfo = nullptr;
@@ -75,7 +83,14 @@ private:
     bool _started = false;
     // Whether OnEnable has been delivered without a matching OnDisable.
     bool _enableDelivered = false;
+    // Set once its destruction has begun: it counts as disabled from then on.
+    bool _destroying = false;
     std::vector<RoutineHandle> _routines;
+    // Positions in the runtime's per-frame lists (NoSlot when absent).
+    std::size_t _startSlot = NoSlot;
+    std::size_t _fixedSlot = NoSlot;
+    std::size_t _updateSlot = NoSlot;
+    std::size_t _lateSlot = NoSlot;
 };
 
 // Asks for a component or node to be destroyed at the end of the current frame.

@@ -52,8 +52,11 @@ public:
     void SetRealtimeSource(double (*realtimeSinceStartup)());
 
 private:
+    friend class Application;
     friend class Component;
     friend class Node;
+    friend class Scene;
+    friend class SceneManager;
     friend class Time;
     friend void Destroy(Component&);
     friend void Destroy(Node&);
@@ -83,7 +86,29 @@ private:
     void RequestDestroy(Node& node);
     RoutineHandle StartRoutine(Component& owner, Routine routine);
     void StopRoutine(RoutineHandle handle);
+    void StopRoutines(Component& owner);
     bool IsRoutineRunning(RoutineHandle handle) const;
+
+    // Calls a lifecycle callback; an exception escaping it is logged, the frame goes on.
+    void Invoke(Component& component, void (Component::*callback)(), const char* name);
+    void MarkDestroyRequested(Node& node);
+    // Destruction at once: OnDisable (children first), OnDestroy (children first), then the
+    // objects are freed, or kept until the end of the frame when engine code may still be
+    // walking them.
+    void DestroyNow(Component& component);
+    void DestroyNow(Node& node);
+    void BeginDestroy(Node& node);
+    void FinishDestroy(Node& node);
+    void DeliverDestroy(Node& node);
+    void DestroySceneContents(Scene& scene);
+    void Bury(std::unique_ptr<Component> component);
+    void Bury(std::unique_ptr<Node> node);
+    void Bury(std::unique_ptr<Scene> scene);
+    void FreeBuried();
+    void ProcessDestroyRequests();
+    void RunFixedSteps(double scaledDelta);
+    void RunStarts();
+    static void ClearToken(Object& object);
 
     TimeState _time;
     double (*_realtimeSource)() = nullptr;
@@ -95,6 +120,9 @@ private:
 
     struct Lists;
     std::unique_ptr<Lists> _lists;
+    bool _inFrame = false;
+    bool _shuttingDown = false;
+    int _callbackDepth = 0;
 };
 
 } // namespace Engine
