@@ -15,7 +15,10 @@ HeadlessDriver::HeadlessDriver(DateTime utcStart, std::int64_t utcOffsetSeconds)
 HeadlessDriver::~HeadlessDriver() = default;
 
 void HeadlessDriver::Step(double deltaSeconds) {
-    _clock.Advance(deltaSeconds);
+    const double ticks = deltaSeconds * static_cast<double>(DateTime::TicksPerSecond) + _pendingTicks;
+    const double whole = std::floor(ticks + 0.5);
+    _pendingTicks = ticks - whole;
+    _clock.SetUtcNow(_clock.UtcNow().AddTicks(static_cast<std::int64_t>(whole)));
     _realtime += deltaSeconds;
     _runtime.Frame(deltaSeconds);
 }

@@ -34,6 +34,8 @@ private:
     FakeClock _clock;
     ScopedClock _clockScope;
     double _realtime = 0.0;
+    // The part of a tick the fake clock still owes, so that 1/60 s frames do not drift.
+    double _pendingTicks = 0.0;
     Runtime _runtime;
 };
 
