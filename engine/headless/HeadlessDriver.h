@@ -22,6 +22,7 @@ public:
 
     // One frame of `deltaSeconds` real time; the fake clock advances by the same amount first.
     void Step(double deltaSeconds = 1.0 / 60.0);
+    // StepFrames and RunFor stop early after a frame in which Application::Quit was called.
     void StepFrames(int frames, double deltaSeconds = 1.0 / 60.0);
     // Steps frames of `deltaSeconds` until at least `seconds` of real time have passed.
     void RunFor(double seconds, double deltaSeconds = 1.0 / 60.0);

@@ -27,7 +27,8 @@ class Runtime;
 // 5. OnDisable: when it is disabled or its node leaves the active hierarchy, and before
 //    OnDestroy if it was enabled and active.
 // 6. OnDestroy: when it is destroyed (at the end of the frame in which Destroy was asked
-//    for, or when its scene is unloaded). OnDestroy is only called when Awake was.
+//    for, or when its scene is unloaded). OnDestroy is only called when Awake was. A WeakRef
+//    to it reads empty from then on; its memory may last until the end of the frame.
 //
 // The engine only calls the per-frame callbacks that a type overrides (see ComponentType.h).
 // Overrides of the callbacks must stay public.
@@ -93,7 +94,8 @@ private:
     std::size_t _lateSlot = NoSlot;
 };
 
-// Asks for a component or node to be destroyed at the end of the current frame.
+// Asks for a component or node to be destroyed at the end of the current frame (between
+// frames: of the next one). It still exists until then; IsDestroyRequested() tells.
 void Destroy(Component& component);
 void Destroy(Node& node);
 // Destroys at once (OnDisable/OnDestroy run inside the call). Not to be used from inside the

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Errors.h"
+#include "engine/scene/RobustIteration.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 
@@ -72,30 +73,26 @@ void Node::RecomputeActive() {
 }
 
 void Node::DeliverActivation() {
-    // Parents before children. Indexes, not iterators: callbacks may add components and children.
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        _components[i]->Refresh(true);
-    }
-    for (std::size_t i = 0; i < _children.size(); ++i) {
-        if (_children[i]->_activeInHierarchy) {
-            _children[i]->DeliverActivation();
+    // Parents before children. Callbacks may add or destroy components and children; a
+    // second Refresh of a component delivers nothing.
+    Detail::ForEachRobustly(_components, [](Component& component) { component.Refresh(true); });
+    Detail::ForEachRobustly(_children, [](Node& child) {
+        if (child._activeInHierarchy) {
+            child.DeliverActivation();
         }
-    }
+    });
 }
 
 void Node::DeliverDeactivation() {
     // Children first; leaving the active hierarchy also ends the routines of every component,
     // enabled or not.
-    for (std::size_t i = 0; i < _children.size(); ++i) {
-        _children[i]->DeliverDeactivation();
-    }
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component& component = *_components[i];
+    Detail::ForEachRobustly(_children, [](Node& child) { child.DeliverDeactivation(); });
+    Detail::ForEachRobustly(_components, [this](Component& component) {
         component.Refresh(false);
         if (!_activeInHierarchy && !component._routines.empty()) {
             _scene->GetRuntime().StopRoutines(component);
         }
-    }
+    });
 }
 
 void Node::Attach(std::unique_ptr<Component> component, const ComponentTypeInfo& type) {

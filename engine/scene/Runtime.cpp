@@ -10,6 +10,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RobustIteration.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 
@@ -356,15 +357,16 @@ void Runtime::FinishDestroy(Node& node) {
 }
 
 void Runtime::DeliverDestroy(Node& node) {
-    for (std::size_t i = 0; i < node._children.size(); ++i) {
-        Node& child = *node._children[i];
-        child._destroying = true;
-        DeliverDestroy(child);
-    }
-    for (std::size_t i = 0; i < node._components.size(); ++i) {
-        Component& component = *node._components[i];
+    // The flags mark what has been handled, as OnDestroy may destroy neighbours at once.
+    Detail::ForEachRobustly(node._children, [this](Node& child) {
+        if (!child._destroying) {
+            child._destroying = true;
+            DeliverDestroy(child);
+        }
+    });
+    Detail::ForEachRobustly(node._components, [this](Component& component) {
         if (component._destroying) {
-            continue;
+            return;
         }
         component._destroying = true;
         component.Refresh(false);
@@ -374,19 +376,18 @@ void Runtime::DeliverDestroy(Node& node) {
         }
         OnComponentDestroyed(component);
         ClearToken(component);
-    }
+    });
     ClearToken(node);
 }
 
 void Runtime::DestroySceneContents(Scene& scene) {
     // Everything is disabled first, then destroyed, so no OnDestroy meets a neighbour of the
     // same scene that is still enabled.
-    for (std::size_t i = 0; i < scene._roots.size(); ++i) {
-        Node& root = *scene._roots[i];
+    Detail::ForEachRobustly(scene._roots, [this](Node& root) {
         if (!root._destroying) {
             BeginDestroy(root);
         }
-    }
+    });
     while (!scene._roots.empty()) {
         Node& root = *scene._roots.front();
         if (!root._destroying) {
@@ -442,7 +443,11 @@ RoutineHandle Runtime::StartRoutine(Component& owner, Routine routine) {
                      owner.GetNode().Name() + "' is not active.");
         return {};
     }
-    return _lists->Routines.Start(owner, std::move(routine), _time.FrameCount);
+    // The first step is user code like a callback: nothing it destroys is freed under it.
+    ++_callbackDepth;
+    const RoutineHandle handle = _lists->Routines.Start(owner, std::move(routine), _time.FrameCount);
+    --_callbackDepth;
+    return handle;
 }
 
 void Runtime::StopRoutine(RoutineHandle handle) { _lists->Routines.Stop(handle); }

@@ -21,12 +21,19 @@ class Node;
 // 1. Time advances by the frame's real delta (scaled by the time scale); FrameCount grows.
 // 2. Pending scene loads advance (an allowed activation swaps the scenes in here).
 // 3. Physics steps: while the accumulated scaled time holds a fixed step, BeforePhysicsStep,
-//    FixedUpdate on every component, then AfterPhysicsStep.
-// 4. Start for components not started yet, then Update on every component, in the order
-//    they were first enabled.
+//    FixedUpdate on every component, then AfterPhysicsStep. At most 8 steps run in one frame;
+//    whole steps beyond that are dropped, so one long frame cannot make the next ones longer.
+// 4. BeforeUpdate, Start for components not started yet, then Update on every component, in
+//    the order they were (last) enabled.
 // 5. Routines resume whose wait is over.
 // 6. LateUpdate on every component, then AfterLateUpdate (rendering hooks in here).
 // 7. Destructions asked for during the frame are carried out.
+//
+// A component enabled during a pass is first called by the next frame's passes; one disabled
+// during a pass is not called again in it. FixedUpdate, Update and LateUpdate only reach
+// components that have had Start. A component whose destruction is pending gets no more
+// per-frame callbacks and its routines are not resumed. An exception escaping a callback is
+// logged as an error; the frame goes on.
 class Runtime {
 public:
     Runtime();

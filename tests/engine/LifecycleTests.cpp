@@ -141,6 +141,22 @@ TEST_F(Lifecycle, ComponentsAddedInsideACallbackAreWokenAtOnce) {
     EXPECT_EQ(node.ComponentCount(), 2u);
 }
 
+TEST_F(Lifecycle, DestroyingAnEarlierNeighbourDuringActivationSkipsNoOne) {
+    Engine::Node& node = scene.CreateNode("Node");
+    node.SetActive(false);
+    auto& first = node.AddComponent<Recorder>(journal, "A");
+    node.AddComponent<Recorder>(journal, "B", [&](Recorder&, Callback callback) {
+        if (callback == Callback::Awake) {
+            Engine::DestroyImmediate(first);
+        }
+    });
+    node.AddComponent<Recorder>(journal, "C");
+    node.SetActive(true);
+    EXPECT_EQ(journal.Take(), (Entries{"A.Awake", "A.OnEnable", "B.Awake", "A.OnDisable", "A.OnDestroy",
+                                       "B.OnEnable", "C.Awake", "C.OnEnable"}))
+        << "the component after the destroyed one must still wake";
+}
+
 TEST_F(Lifecycle, DestructionIsDeferredToTheEndOfTheFrameChildrenFirst) {
     Engine::Node& parent = scene.CreateNode("Parent");
     Engine::Node& child = parent.CreateChild("Child");
