@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
 
 namespace {
 
@@ -97,6 +98,46 @@ TEST_F(Scenes, ALoadAllowedFromTheStartActivatesAfterReachingNinetyPercent) {
     EXPECT_FALSE(load.IsDone());
     driver.Step();
     EXPECT_TRUE(load.IsDone());
+    EXPECT_EQ(scenes.ActiveScene()->BuildIndex(), 1);
+}
+
+TEST_F(Scenes, ARoutineOnAPersistentNodeCanDriveAHeldBackLoad) {
+    // The loading screen's pattern: wait a frame, load with activation held back, wait for
+    // 0.9 and one more frame, allow activation, then close a quarter second after the load.
+    Engine::Scene& preload = scenes.LoadScene(0);
+    Engine::Node& window = preload.CreateNode("Window");
+    auto& holder = window.AddComponent<Recorder>(journal, "Window");
+    scenes.DontDestroyOnLoad(window);
+    std::int64_t allowedAt = 0;
+    std::int64_t loadedAt = 0;
+    std::int64_t closedAt = 0;
+    auto load = [&]() -> Engine::Routine {
+        co_await Engine::WaitFrame{};
+        Engine::AsyncOperation& operation = scenes.LoadSceneAsync(1);
+        operation.SetAllowSceneActivation(false);
+        operation.Completed().Add([&](Engine::AsyncOperation&) { loadedAt = Engine::Time::FrameCount(); });
+        while (!operation.IsDone()) {
+            if (operation.Progress() >= 0.9f) {
+                co_await Engine::WaitFrame{};
+                operation.SetAllowSceneActivation(true);
+                allowedAt = Engine::Time::FrameCount();
+                break;
+            }
+            co_await Engine::WaitFrame{};
+        }
+        while (loadedAt == 0) {
+            co_await Engine::WaitFrame{};
+        }
+        co_await Engine::WaitSeconds{0.25f};
+        closedAt = Engine::Time::FrameCount();
+    };
+    holder.StartRoutine(load());
+    driver.StepFrames(40, 1.0 / 64.0);
+    // Frame 1 starts the load; frames 2-4 bring it to 0.9, seen by the routine in frame 4;
+    // the scene swaps in at the start of frame 6, whose routine phase starts the wait.
+    EXPECT_EQ(allowedAt, 5);
+    EXPECT_EQ(loadedAt, 6);
+    EXPECT_EQ(closedAt, 22) << "a quarter second is 16 frames of 1/64 s after frame 6";
     EXPECT_EQ(scenes.ActiveScene()->BuildIndex(), 1);
 }
 
