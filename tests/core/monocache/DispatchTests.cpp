@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,10 +30,15 @@ public:
     DispatcherScene() : scene(driver.Scenes().CreateScene("Dispatch")) {
         Engine::Time::SetFixedDeltaTime(Step);
         dispatcher = &scene.CreateNode("GlobalUpdate").AddComponent<GlobalUpdate>();
+        // The engine gives a component its first physics step only after its Start.
+        Frame();
     }
 
     void Frame() { driver.Step(Step); }
 
+    // Each new dispatcher reports the rule-breaking test types of this program; keep that
+    // out of the output.
+    Engine::LogCapture log;
     Engine::HeadlessDriver driver;
     Engine::Scene& scene;
     GlobalUpdate* dispatcher = nullptr;
@@ -53,6 +59,8 @@ const char* PassName(Pass pass) {
     }
     return "?";
 }
+
+void PrintTo(Pass pass, std::ostream* out) { *out << PassName(pass); }
 
 // A system that writes its name when called and may act once, on its first call.
 class System : public Zelt::MonoCache::Interfaces::IRunSystem,
@@ -167,8 +175,8 @@ class DispatchPass : public ::testing::TestWithParam<std::tuple<Pass, std::size_
 TEST_P(DispatchPass, WalksTheLiveListByIndex) {
     const auto [pass, index] = GetParam();
     const PassScenario& scenario = PassScenarios[index];
-    DispatcherScene world;
     Journal journal;
+    DispatcherScene world;
     System a("A", journal), b("B", journal), c("C", journal), d("D", journal);
     for (System* system : {&a, &b, &c}) {
         Add(*world.dispatcher, pass, *system);
@@ -255,8 +263,8 @@ Journal Only(const Journal& journal, const std::string& suffix) {
 }
 
 TEST(MonoCache, EveryEnabledCacheIsCalledByAllThreePassesInRegistrationOrder) {
+    Journal journal; // outlives the scene, whose teardown still writes to it
     DispatcherScene world;
-    Journal journal;
     world.scene.CreateNode("A").AddComponent<Cache>("A", journal);
     world.scene.CreateNode("B").AddComponent<Cache>("B", journal);
     world.scene.CreateNode("Silent").AddComponent<Silent>();
@@ -269,8 +277,8 @@ TEST(MonoCache, EveryEnabledCacheIsCalledByAllThreePassesInRegistrationOrder) {
 }
 
 TEST(MonoCache, OnEnabledRunsBeforeRegistrationAndOnDisabledAfterRemoval) {
-    DispatcherScene world;
     Journal journal;
+    DispatcherScene world;
     world.scene.CreateNode("Other").AddComponent<Silent>();
     Cache& cache = world.scene.CreateNode("Cache").AddComponent<Cache>("C", journal);
 
@@ -287,8 +295,8 @@ TEST(MonoCache, OnEnabledRunsBeforeRegistrationAndOnDisabledAfterRemoval) {
 }
 
 TEST(MonoCache, ReenabledCacheMovesToTheEndOfEveryList) {
-    DispatcherScene world;
     Journal journal;
+    DispatcherScene world;
     Cache& a = world.scene.CreateNode("A").AddComponent<Cache>("A", journal);
     world.scene.CreateNode("B").AddComponent<Cache>("B", journal);
     world.scene.CreateNode("C").AddComponent<Cache>("C", journal);
@@ -302,8 +310,8 @@ TEST(MonoCache, ReenabledCacheMovesToTheEndOfEveryList) {
 }
 
 TEST(MonoCache, DisablingItselfInRunMakesTheNextCacheMissOneFrame) {
-    DispatcherScene world;
     Journal journal;
+    DispatcherScene world;
     Cache& a = world.scene.CreateNode("A").AddComponent<Cache>("A", journal);
     world.scene.CreateNode("B").AddComponent<Cache>("B", journal);
     world.scene.CreateNode("C").AddComponent<Cache>("C", journal);
@@ -320,8 +328,8 @@ TEST(MonoCache, DisablingItselfInRunMakesTheNextCacheMissOneFrame) {
 }
 
 TEST(MonoCache, DestroyedCacheLeavesTheLists) {
-    DispatcherScene world;
     Journal journal;
+    DispatcherScene world;
     Cache& cache = world.scene.CreateNode("A").AddComponent<Cache>("A", journal);
     world.scene.CreateNode("B").AddComponent<Cache>("B", journal);
     Engine::Destroy(cache.GetNode());
@@ -346,7 +354,6 @@ protected:
 };
 
 TEST(MonoCache, CacheThatHidesOnDisableIsStillForgottenWhenDestroyed) {
-    Engine::LogCapture log; // the check's report about the type is not what this test is about
     DispatcherScene world;
     HidesOnDisable::Runs = 0;
     HidesOnDisable& cache = world.scene.CreateNode("Hides").AddComponent<HidesOnDisable>();
@@ -361,9 +368,9 @@ TEST(MonoCache, CacheThatHidesOnDisableIsStillForgottenWhenDestroyed) {
 }
 
 TEST(MonoCache, CacheWithoutDispatcherStaysUnregisteredAndStillCallsOnDisabled) {
+    Journal journal;
     Engine::HeadlessDriver driver;
     Engine::Scene& scene = driver.Scenes().CreateScene("NoDispatcher");
-    Journal journal;
     Engine::LogCapture log;
     Cache& cache = scene.CreateNode("Cache").AddComponent<Cache>("C", journal);
     ASSERT_EQ(log.Errors().size(), 1u) << "finding no dispatcher should be logged as an error";
@@ -398,8 +405,8 @@ TEST(MonoCache, EnablingOutsidePlayModeRaisesAndRegistersNothing) {
 // --- One dispatcher per scene ---------------------------------------------------------------
 
 TEST(GlobalUpdate, SecondDispatcherDestroysItsOwnNodeAndTheFirstKeepsDispatching) {
-    DispatcherScene world;
     Journal journal;
+    DispatcherScene world;
     world.scene.CreateNode("A").AddComponent<Cache>("A", journal);
     Engine::Node& secondNode = world.scene.CreateNode("Second GlobalUpdate");
     secondNode.CreateChild("Child");

@@ -174,10 +174,11 @@ INSTANTIATE_TEST_SUITE_P(Types, SelfCheck, ::testing::ValuesIn(CheckCases),
                          [](const ::testing::TestParamInfo<CheckCase>& info) { return info.param.typeName; });
 
 TEST(SelfCheck, TypeFirstSeenAfterACheckIsReportedAtOnce) {
+    Engine::LogCapture log;
     Engine::HeadlessDriver driver;
     Engine::Scene& scene = driver.Scenes().CreateScene("Scene");
     scene.CreateNode("GlobalUpdate").AddComponent<GlobalUpdate>();
-    Engine::LogCapture log;
+    log.Clear();
     scene.CreateNode("Late").AddComponent<CheckedTypes::RecordedAfterTheCheck>();
     EXPECT_EQ(ReportsAbout(log, "RecordedAfterTheCheck"),
               (std::vector<Report>{
