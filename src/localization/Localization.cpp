@@ -29,7 +29,8 @@ std::string ToLowerAscii(std::string text) {
 bool ParseTable(const std::string& text, const std::string& path,
                 std::unordered_map<std::string, std::string>& values) {
     const nlohmann::json table = nlohmann::json::parse(text, nullptr, false);
-    if (table.is_discarded() || !table.is_object() || !table.contains("Values") || !table["Values"].is_array()) {
+    if (table.is_discarded() || !table.is_object() || !table.contains("Values") ||
+        !table["Values"].is_array()) {
         Engine::Log::Error("[Localization] The table " + path + " is not a list of keys and values");
         return false;
     }

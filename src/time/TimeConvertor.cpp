@@ -114,8 +114,8 @@ double RoundToHundredths(double value) {
 }
 
 // "{a}{unitA}{separator}{b:D2}{unitB}", the first value plain or padded.
-void AppendPair(std::string& out, std::int64_t a, bool padFirst, const std::string& unitA, const char* separator,
-                std::int64_t b, const std::string& unitB) {
+void AppendPair(std::string& out, std::int64_t a, bool padFirst, const std::string& unitA,
+                const char* separator, std::int64_t b, const std::string& unitB) {
     if (padFirst) {
         AppendTwoDigits(out, a);
     } else {

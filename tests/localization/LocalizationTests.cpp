@@ -106,7 +106,8 @@ TEST(Localization, RefusesATableWithKeysThatCollideWhenLowerCased) {
     Localization& localization = world.Create();
     ASSERT_EQ(log.Errors().size(), 1u) << "a broken table must be reported";
     EXPECT_NE(log.Errors()[0].find("title"), std::string::npos) << log.Errors()[0];
-    EXPECT_EQ(localization.GetValue("title"), std::optional<std::string>("title")) << "half a table was loaded";
+    EXPECT_EQ(localization.GetValue("title"), std::optional<std::string>("title"))
+        << "half a table was loaded";
 }
 
 TEST(Localization, ReportsATableThatIsNoJsonList) {

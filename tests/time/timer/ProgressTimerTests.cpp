@@ -112,7 +112,8 @@ TEST(ProgressTimer, BuildsFromAndReadsIntoItsRecord) {
 
     ProgressTimer idle(ProgressTimerData{false, 5, 3});
     EXPECT_FALSE(idle.IsActive());
-    EXPECT_EQ(idle.GetData(), (ProgressTimerData{false, 0, 0})) << "an inactive record must not be taken over";
+    EXPECT_EQ(idle.GetData(), (ProgressTimerData{false, 0, 0}))
+        << "an inactive record must not be taken over";
 }
 
 TEST(ProgressTimer, ALongFrameCompletesInOneTick) {
@@ -161,7 +162,8 @@ TEST(ProgressTimer, FreezesWhileTheTickerIsOff) {
 
     world.ticker.SetActive(true);
     world.driver.Step(0.05);
-    EXPECT_DOUBLE_EQ(timer.LeftTime(), 5.0 - static_cast<double>(0.05f)) << "only the frame after switching on counts";
+    EXPECT_DOUBLE_EQ(timer.LeftTime(), 5.0 - static_cast<double>(0.05f))
+        << "only the frame after switching on counts";
 }
 
 TEST(ProgressTimer, DroppedTimerAndDestroyedTickerDoNotReachEachOther) {

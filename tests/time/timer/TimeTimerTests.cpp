@@ -129,7 +129,8 @@ TEST(TimeTimer, RestoresASavedPeriod) {
             EXPECT_EQ(log.entries, (std::vector<std::string>{"Started", "Tick"}));
             EXPECT_DOUBLE_EQ(timer.GetProgress(), c.expectProgress);
             EXPECT_EQ(timer.StartTime(), clock.Now().AddSeconds(c.startSet ? c.startIn : 0));
-            EXPECT_EQ(timer.EndTime(), clock.Now().AddSeconds(c.endIn)) << "the end must read on the local clock";
+            EXPECT_EQ(timer.EndTime(), clock.Now().AddSeconds(c.endIn))
+                << "the end must read on the local clock";
         } else {
             EXPECT_TRUE(log.entries.empty()) << "a period that cannot run raised events";
             EXPECT_EQ(timer.StartTime(), constructedAt);
