@@ -84,10 +84,7 @@ protected:
         if (_liveCount == 0) {
             return;
         }
-        bool destroyed = false;
-        bool* outerFlag = _destroyedFlag;
-        _destroyedFlag = &destroyed;
-        ++_raiseDepth;
+        RaiseScope scope(*this);
         const std::size_t count = _slots.size();
         for (std::size_t i = 0; i < count; ++i) {
             Slot& slot = _slots[i];
@@ -99,18 +96,9 @@ protected:
             } else {
                 slot.Function(args...);
             }
-            if (destroyed) {
-                // A handler destroyed this event; tell any outer raise and stop touching it.
-                if (outerFlag != nullptr) {
-                    *outerFlag = true;
-                }
-                return;
+            if (scope.Destroyed) {
+                return; // a handler destroyed this event: stop touching it
             }
-        }
-        --_raiseDepth;
-        _destroyedFlag = outerFlag;
-        if (_raiseDepth == 0 && _hasDeadSlots) {
-            Compact();
         }
     }
 
@@ -130,6 +118,34 @@ private:
     template <auto Method>
     struct MethodTag {
         static inline const char Id = 0;
+    };
+
+    // Marks a raise in progress, and undoes that however the raise ends (a handler may throw,
+    // or destroy the event). Nested raises chain their flags, so every level learns of a
+    // destruction.
+    struct RaiseScope {
+        explicit RaiseScope(EventSource& e) : Owner(e), Outer(e._destroyedFlag) {
+            e._destroyedFlag = &Destroyed;
+            ++e._raiseDepth;
+        }
+        ~RaiseScope() {
+            if (Destroyed) {
+                if (Outer != nullptr) {
+                    *Outer = true;
+                }
+                return;
+            }
+            Owner._destroyedFlag = Outer;
+            if (--Owner._raiseDepth == 0 && Owner._hasDeadSlots) {
+                Owner.Compact();
+            }
+        }
+        RaiseScope(const RaiseScope&) = delete;
+        RaiseScope& operator=(const RaiseScope&) = delete;
+
+        EventSource& Owner;
+        bool* Outer;
+        bool Destroyed = false;
     };
 
     struct Slot {

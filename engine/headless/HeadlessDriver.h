@@ -22,6 +22,7 @@ public:
 
     // One frame of `deltaSeconds` real time; the fake clock advances by the same amount first.
     void Step(double deltaSeconds = 1.0 / 60.0);
+    // StepFrames and RunFor stop early after a frame in which Application::Quit was called.
     void StepFrames(int frames, double deltaSeconds = 1.0 / 60.0);
     // Steps frames of `deltaSeconds` until at least `seconds` of real time have passed.
     void RunFor(double seconds, double deltaSeconds = 1.0 / 60.0);
@@ -34,6 +35,8 @@ private:
     FakeClock _clock;
     ScopedClock _clockScope;
     double _realtime = 0.0;
+    // The part of a tick the fake clock still owes, so that 1/60 s frames do not drift.
+    double _pendingTicks = 0.0;
     Runtime _runtime;
 };
 

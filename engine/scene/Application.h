@@ -30,6 +30,11 @@ public:
     static bool IsQuitRequested();
 
     static std::string Version();
+
+private:
+    friend class Runtime;
+    // A new Runtime starts unpaused, focused and without a quit request.
+    static void ResetState();
 };
 
 } // namespace Engine

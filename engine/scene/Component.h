@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,7 +27,8 @@ class Runtime;
 // 5. OnDisable: when it is disabled or its node leaves the active hierarchy, and before
 //    OnDestroy if it was enabled and active.
 // 6. OnDestroy: when it is destroyed (at the end of the frame in which Destroy was asked
-//    for, or when its scene is unloaded). OnDestroy is only called when Awake was.
+//    for, or when its scene is unloaded). OnDestroy is only called when Awake was. A WeakRef
+//    to it reads empty from then on; its memory may last until the end of the frame.
 //
 // The engine only calls the per-frame callbacks that a type overrides (see ComponentType.h).
 // Overrides of the callbacks must stay public.
@@ -67,6 +69,13 @@ protected:
 private:
     friend class Node;
     friend class Runtime;
+    friend class RoutineScheduler;
+
+    static constexpr std::size_t NoSlot = static_cast<std::size_t>(-1);
+
+    // Brings the delivered OnEnable/OnDisable state in line with the flags; wakes the
+    // component first when allowAwake and its node is active.
+    void Refresh(bool allowAwake);
 
     Node* _node = nullptr;
     const ComponentTypeInfo* _typeInfo = nullptr;
@@ -75,10 +84,18 @@ private:
     bool _started = false;
     // Whether OnEnable has been delivered without a matching OnDisable.
     bool _enableDelivered = false;
+    // Set once its destruction has begun: it counts as disabled from then on.
+    bool _destroying = false;
     std::vector<RoutineHandle> _routines;
+    // Positions in the runtime's per-frame lists (NoSlot when absent).
+    std::size_t _startSlot = NoSlot;
+    std::size_t _fixedSlot = NoSlot;
+    std::size_t _updateSlot = NoSlot;
+    std::size_t _lateSlot = NoSlot;
 };
 
-// Asks for a component or node to be destroyed at the end of the current frame.
+// Asks for a component or node to be destroyed at the end of the current frame (between
+// frames: of the next one). It still exists until then; IsDestroyRequested() tells.
 void Destroy(Component& component);
 void Destroy(Node& node);
 // Destroys at once (OnDisable/OnDestroy run inside the call). Not to be used from inside the

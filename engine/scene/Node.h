@@ -156,6 +156,18 @@ private:
 
     void Attach(std::unique_ptr<Component> component, const ComponentTypeInfo& type);
 
+    // Recomputes ActiveInHierarchy for the subtree, then delivers the callbacks of the change.
+    void UpdateActiveState();
+    void RecomputeActive();
+    void DeliverActivation();
+    void DeliverDeactivation();
+    void SetSceneRecursive(Scene& scene);
+    bool IsSelfOrAncestorOf(const Node& other) const;
+    // Local to world for vectors: rotation and scale, no translation.
+    Vector3 TransformVector(Vector3 local) const;
+    // Takes this node out of its parent's children or its scene's roots.
+    std::unique_ptr<Node> DetachFromOwner();
+
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !_activeInHierarchy) {
@@ -178,6 +190,8 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
+    // Set once its destruction has begun: the subtree counts as inactive from then on.
+    bool _destroying = false;
 
     Vector3 _localPosition;
     Quaternion _localRotation;

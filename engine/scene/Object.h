@@ -23,6 +23,8 @@ protected:
 private:
     template <typename T>
     friend class WeakRef;
+    // Clears the token when a destruction has been carried out.
+    friend class Runtime;
 
     std::shared_ptr<Object*> _token;
     bool _destroyRequested = false;

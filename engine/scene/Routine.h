@@ -33,9 +33,11 @@ struct WaitRealSeconds {
 //     component.StartRoutine(Blink(node));
 //
 // Awaiting another Routine runs it in place: its first step runs at once, and the outer
-// routine resumes once it has finished. A routine is started through Component::StartRoutine
-// and resumed by the frame loop after every Update of the frame. An exception that escapes
-// a routine is logged as an error and ends that routine.
+// routine resumes once it has finished (at once, if it finished without waiting). A routine is
+// started through Component::StartRoutine and resumed by the frame loop after every Update of
+// the frame. Every wait lasts at least until the next frame, even WaitSeconds{0}. An exception
+// that escapes a routine is logged as an error and ends that routine, together with the
+// routines awaiting it.
 class Routine {
 public:
     struct promise_type;

@@ -21,12 +21,19 @@ class Node;
 // 1. Time advances by the frame's real delta (scaled by the time scale); FrameCount grows.
 // 2. Pending scene loads advance (an allowed activation swaps the scenes in here).
 // 3. Physics steps: while the accumulated scaled time holds a fixed step, BeforePhysicsStep,
-//    FixedUpdate on every component, then AfterPhysicsStep.
-// 4. Start for components not started yet, then Update on every component, in the order
-//    they were first enabled.
+//    FixedUpdate on every component, then AfterPhysicsStep. At most 8 steps run in one frame;
+//    whole steps beyond that are dropped, so one long frame cannot make the next ones longer.
+// 4. BeforeUpdate, Start for components not started yet, then Update on every component, in
+//    the order they were (last) enabled.
 // 5. Routines resume whose wait is over.
 // 6. LateUpdate on every component, then AfterLateUpdate (rendering hooks in here).
 // 7. Destructions asked for during the frame are carried out.
+//
+// A component enabled during a pass is first called by the next frame's passes; one disabled
+// during a pass is not called again in it. FixedUpdate, Update and LateUpdate only reach
+// components that have had Start. A component whose destruction is pending gets no more
+// per-frame callbacks and its routines are not resumed. An exception escaping a callback is
+// logged as an error; the frame goes on.
 class Runtime {
 public:
     Runtime();
@@ -52,8 +59,11 @@ public:
     void SetRealtimeSource(double (*realtimeSinceStartup)());
 
 private:
+    friend class Application;
     friend class Component;
     friend class Node;
+    friend class Scene;
+    friend class SceneManager;
     friend class Time;
     friend void Destroy(Component&);
     friend void Destroy(Node&);
@@ -83,7 +93,29 @@ private:
     void RequestDestroy(Node& node);
     RoutineHandle StartRoutine(Component& owner, Routine routine);
     void StopRoutine(RoutineHandle handle);
+    void StopRoutines(Component& owner);
     bool IsRoutineRunning(RoutineHandle handle) const;
+
+    // Calls a lifecycle callback; an exception escaping it is logged, the frame goes on.
+    void Invoke(Component& component, void (Component::*callback)(), const char* name);
+    void MarkDestroyRequested(Node& node);
+    // Destruction at once: OnDisable (children first), OnDestroy (children first), then the
+    // objects are freed, or kept until the end of the frame when engine code may still be
+    // walking them.
+    void DestroyNow(Component& component);
+    void DestroyNow(Node& node);
+    void BeginDestroy(Node& node);
+    void FinishDestroy(Node& node);
+    void DeliverDestroy(Node& node);
+    void DestroySceneContents(Scene& scene);
+    void Bury(std::unique_ptr<Component> component);
+    void Bury(std::unique_ptr<Node> node);
+    void Bury(std::unique_ptr<Scene> scene);
+    void FreeBuried();
+    void ProcessDestroyRequests();
+    void RunFixedSteps(double scaledDelta);
+    void RunStarts();
+    static void ClearToken(Object& object);
 
     TimeState _time;
     double (*_realtimeSource)() = nullptr;
@@ -95,6 +127,9 @@ private:
 
     struct Lists;
     std::unique_ptr<Lists> _lists;
+    bool _inFrame = false;
+    bool _shuttingDown = false;
+    int _callbackDepth = 0;
 };
 
 } // namespace Engine

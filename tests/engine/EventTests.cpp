@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -138,6 +139,28 @@ TEST(Event, NestedRaiseSeesRemovalsOfTheOuterOne) {
     e.Raise(0);
     EXPECT_EQ(order, (std::vector<int>{10, 11, 21}));
     EXPECT_EQ(e.Count(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Event, AThrowingHandlerLeavesTheEventUsable) {
+    Engine::Event<> e;
+    int calls = 0;
+    Engine::EventHandle thrower = e.Add([&] {
+        ++calls;
+        throw std::runtime_error("handler failed");
+    });
+    Engine::EventHandle other = e.Add([&] { ++calls; });
+    EXPECT_THROW(e.Raise(), std::runtime_error);
+    // The raise is over: removals take effect at once, and a new raise runs normally.
+    e.Remove(thrower);
+    EXPECT_EQ(e.Count(), 1u);
+    e.Raise();
+    EXPECT_EQ(calls, 2);
+    e.Remove(other);
+    EXPECT_FALSE(e.HasSubscribers());
 }
 
 } // namespace
