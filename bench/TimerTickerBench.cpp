@@ -30,10 +30,12 @@ void TimerTickerTick(benchmark::State& state) {
         timers.back()->Start(1e12);
     }
     driver.StepFrames(3, 0.05); // warm up
-    Bench::AllocationReport allocations(state);
-    for (auto _ : state) {
-        driver.Step(0.05);
-    }
+    {
+        Bench::AllocationReport allocations(state);
+        for (auto _ : state) {
+            driver.Step(0.05);
+        }
+    } // the report must close before the counters below are added, which allocates
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(count));
     if (timers.front()->LeftTime() > 1e12 - 0.04 * static_cast<double>(state.iterations())) {
         state.SkipWithError("the ticker did not tick in every frame");

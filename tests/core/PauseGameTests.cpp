@@ -71,6 +71,21 @@ TEST_F(PauseGameTest, StopsListeningWhenDestroyed) {
     EXPECT_TRUE(_events.empty());
 }
 
+TEST(PauseGame, AResumeFromAPauseItDidNotSeeRaisesNothing) {
+    Engine::HeadlessDriver driver;
+    Engine::Scene& scene = driver.Scenes().CreateScene("Game");
+    TimerTicker& ticker = scene.CreateNode("Ticker").AddComponent<TimerTicker>();
+    int ticks = 0;
+    ticker.Tick().Add([&] { ++ticks; });
+    driver.Pause(true);
+    PauseGame& pause = scene.CreateNode("Pause").AddComponent<PauseGame>();
+    int pausesEnded = 0;
+    pause.PauseEnded().Add([&](double) { ++pausesEnded; });
+    driver.Pause(false);
+    EXPECT_EQ(pausesEnded, 0);
+    EXPECT_EQ(ticks, 0);
+}
+
 TEST(PauseGame, WithoutATickerOnlyReportsThePause) {
     Engine::HeadlessDriver driver;
     PauseGame& pause = driver.Scenes().CreateScene("Game").CreateNode("Pause").AddComponent<PauseGame>();

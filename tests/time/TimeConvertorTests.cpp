@@ -95,13 +95,20 @@ TEST_F(TimeConvertorTest, SuffixesFollowTheLocalizationThatExistsAtEachCall) {
     EXPECT_EQ(TimeConvertor::ToString(3725, TimeFormat::TwoValuesWithText), "01 : 02") << "no language yet";
 
     LocalizationTests::TableFolder tables;
-    tables.Write("English", LocalizationTests::Table({{"short.hour", "h"}, {"short.minute", "m"}}));
-    tables.Write("German", LocalizationTests::Table({{"short.hour", "Std"}, {"short.minute", "Min"}}));
+    tables.Write("English", LocalizationTests::Table({{"short.day", "d"},
+                                                      {"short.hour", "h"},
+                                                      {"short.minute", "m"},
+                                                      {"short.second", "s"}}));
+    tables.Write("German", LocalizationTests::Table({{"short.day", "T"},
+                                                     {"short.hour", "Std"},
+                                                     {"short.minute", "Min"},
+                                                     {"short.second", "Sek"}}));
     Localization& localization = _scene.CreateNode("Localization").AddComponent<Localization>();
     EXPECT_EQ(TimeConvertor::ToString(3725, TimeFormat::TwoValuesWithText), "01h : 02m");
 
     localization.SetLanguage(Languages::German);
     EXPECT_EQ(TimeConvertor::ToString(3725, TimeFormat::TwoValuesWithText), "01Std : 02Min");
+    EXPECT_EQ(TimeConvertor::GetStringTime(90061), "1T : 01Std");
 }
 
 } // namespace
