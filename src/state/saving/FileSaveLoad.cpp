@@ -98,8 +98,12 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 // cross file systems, and two writers of one target must not share a temporary file.
 fs::path TemporaryPath(const fs::path& folder, std::string_view name) {
     static std::atomic<unsigned long long> counter{0};
-    return folder / ("." + std::string(name) + "." + std::to_string(::getpid()) + "." +
-                     std::to_string(counter.fetch_add(1)) + ".tmp");
+    // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on "." + std::string at -O3.
+    std::string file(".");
+    file.append(name);
+    file.append(".").append(std::to_string(::getpid()));
+    file.append(".").append(std::to_string(counter.fetch_add(1))).append(".tmp");
+    return folder / file;
 }
 
 void WriteAll(int fd, std::string_view data, const fs::path& path) {
