@@ -1,0 +1,7 @@
+#include "control/selectable/SelectableBehaviour.h"
+
+namespace Zelt::Common::Selectable {
+
+void SelectableBehaviour::Select() { _selected.Raise(); }
+
+} // namespace Zelt::Common::Selectable

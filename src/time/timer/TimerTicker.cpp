@@ -1,0 +1,23 @@
+#include "time/timer/TimerTicker.h"
+
+#include "engine/scene/Time.h"
+
+namespace Zelt::Time::Timer {
+
+TimerTicker::TimerTicker(float interval) : _interval(interval) {}
+
+void TimerTicker::OnTick() { _tick.Raise(); }
+
+void TimerTicker::Update() {
+    if (!_isActive) {
+        return;
+    }
+    _deltaTime += Engine::Time::DeltaTime();
+    if (_deltaTime >= _interval) {
+        _tick.Raise();
+        _timeTick.Raise(_deltaTime);
+        _deltaTime = 0.0f;
+    }
+}
+
+} // namespace Zelt::Time::Timer
