@@ -43,11 +43,11 @@ bool TryParse(std::string_view text, Number& value) {
     return error == std::errc() && stop == end;
 }
 
-Vector2IntValue ParsePair(std::string_view text) {
+Engine::Vector2Int ParsePair(std::string_view text) {
     const auto separator = text.find(';');
-    Vector2IntValue result;
-    if (separator == std::string_view::npos || !TryParse(text.substr(0, separator), result.X) ||
-        !TryParse(text.substr(separator + 1), result.Y)) {
+    Engine::Vector2Int result;
+    if (separator == std::string_view::npos || !TryParse(text.substr(0, separator), result.x) ||
+        !TryParse(text.substr(separator + 1), result.y)) {
         throw Engine::ArgumentError("Expected two integers separated by ';', got \"" + std::string(text) +
                                     "\"");
     }
@@ -75,11 +75,11 @@ double ConversionExtension::ToDouble(std::string_view text) {
     return value;
 }
 
-Vector2Value ConversionExtension::ToVector2(std::string_view text) {
-    const Vector2IntValue pair = ParsePair(text);
-    return Vector2Value{static_cast<float>(pair.X), static_cast<float>(pair.Y)};
+Engine::Vector2 ConversionExtension::ToVector2(std::string_view text) {
+    const Engine::Vector2Int pair = ParsePair(text);
+    return Engine::Vector2{static_cast<float>(pair.x), static_cast<float>(pair.y)};
 }
 
-Vector2IntValue ConversionExtension::ToVector2Int(std::string_view text) { return ParsePair(text); }
+Engine::Vector2Int ConversionExtension::ToVector2Int(std::string_view text) { return ParsePair(text); }
 
 } // namespace Zelt::Common::Extensions

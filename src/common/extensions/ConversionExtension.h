@@ -2,8 +2,7 @@
 
 #include <string_view>
 
-#include "common/extensions/Vector2IntValue.h"
-#include "common/extensions/Vector2Value.h"
+#include "engine/math/Vector2.h"
 
 namespace Zelt::Common::Extensions {
 
@@ -28,8 +27,8 @@ public:
     // that is not a number is refused with an ArgumentError.
     static double ToDouble(std::string_view text);
     // Two integers separated by ';', read as x then y ("3;-4"). Refused like ToDouble otherwise.
-    static Vector2Value ToVector2(std::string_view text);
-    static Vector2IntValue ToVector2Int(std::string_view text);
+    static Engine::Vector2 ToVector2(std::string_view text);
+    static Engine::Vector2Int ToVector2Int(std::string_view text);
 };
 
 } // namespace Zelt::Common::Extensions

@@ -12,8 +12,6 @@ namespace {
 using Engine::DateTime;
 using Zelt::Common::Extensions::ConversionExtension;
 using Zelt::Common::Extensions::DateTimeExtension;
-using Zelt::Common::Extensions::Vector2IntValue;
-using Zelt::Common::Extensions::Vector2Value;
 
 TEST(ConversionExtension, ConvertsUnitsFromIntsAndDoubles) {
     struct Case {
@@ -60,9 +58,9 @@ TEST(ConversionExtension, ParsesNumbersTheSameInEveryLocale) {
 }
 
 TEST(ConversionExtension, ReadsTwoIntegersSeparatedBySemicolonAsXThenY) {
-    EXPECT_EQ(ConversionExtension::ToVector2Int("3;4"), (Vector2IntValue{3, 4}));
-    EXPECT_EQ(ConversionExtension::ToVector2Int(" -1 ; 7 "), (Vector2IntValue{-1, 7}));
-    EXPECT_EQ(ConversionExtension::ToVector2("10;-20"), (Vector2Value{10.0f, -20.0f}));
+    EXPECT_EQ(ConversionExtension::ToVector2Int("3;4"), (Engine::Vector2Int{3, 4}));
+    EXPECT_EQ(ConversionExtension::ToVector2Int(" -1 ; 7 "), (Engine::Vector2Int{-1, 7}));
+    EXPECT_EQ(ConversionExtension::ToVector2("10;-20"), (Engine::Vector2{10.0f, -20.0f}));
     const char* refused[] = {"3", "3;", ";4", "3;x", "1.5;2", "3,4", "1;2;3"};
     for (const char* text : refused) {
         EXPECT_THROW(ConversionExtension::ToVector2Int(text), Engine::ArgumentError) << '"' << text << '"';
