@@ -1,31 +1,29 @@
 #include "localization/Languages.h"
 
+#include "engine/core/SystemLanguage.h"
+
 namespace Zelt::Localization {
 
-std::string_view EnglishName(Languages language) {
+bool IsSupported(Languages language) {
     switch (language) {
     case Languages::English:
-        return "English";
     case Languages::German:
-        return "German";
     case Languages::Portuguese:
-        return "Portuguese";
     case Languages::Russian:
-        return "Russian";
     case Languages::Spanish:
-        return "Spanish";
     case Languages::Indonesian:
-        return "Indonesian";
     case Languages::French:
-        return "French";
     case Languages::Polish:
-        return "Polish";
     case Languages::Turkish:
-        return "Turkish";
     case Languages::Italian:
-        return "Italian";
+        return true;
     }
-    return {};
+    return false;
+}
+
+std::string_view EnglishName(Languages language) {
+    return IsSupported(language) ? Engine::EnglishName(static_cast<Engine::SystemLanguage>(language))
+                                 : std::string_view();
 }
 
 } // namespace Zelt::Localization

@@ -4,8 +4,9 @@
 
 namespace Zelt::Localization {
 
-// Languages are identified by the platform's system-language numbers. The ten named here are
-// the ones the game has tables for; any other number may still be passed around as a code.
+// Languages are identified by the platform's system-language numbers (Engine::SystemLanguage).
+// The ten named here are the ones the game has tables for; any other number may still be
+// passed around as a code.
 enum class Languages : int {
     English = 10,
     German = 15,
@@ -18,6 +19,9 @@ enum class Languages : int {
     Turkish = 37,
     Italian = 21,
 };
+
+// One of the ten languages above.
+bool IsSupported(Languages language);
 
 // The English name of a language, which names its table ("Localization/German"); empty for a
 // code the game has no table for.

@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/SystemLanguage.h"
 #include "engine/resources/Resources.h"
+#include "settings/GameSettings.h"
 
 namespace Zelt::Localization {
 
@@ -24,37 +26,64 @@ std::string ToLowerAscii(std::string text) {
     return text;
 }
 
-// Reads {"Values":[{"Key":..,"Value":..}]} into `values`. A table that is not of that form, or
-// that has two keys that are equal after lower-casing, is refused whole.
-bool ParseTable(const std::string& text, const std::string& path,
+// Reads {"Values":[{"Key":..,"Value":..}]} into `values`. A text that is not of that form is
+// refused whole. A faulty entry (one without a key, or one whose key equals an earlier one
+// after lower-casing) is a fault of the table: it is reported and left out, and the rest of the
+// table is kept, the first of two equal keys included.
+void ParseTable(const std::string& text, const std::string& path,
                 std::unordered_map<std::string, std::string>& values) {
     const nlohmann::json table = nlohmann::json::parse(text, nullptr, false);
     if (table.is_discarded() || !table.is_object() || !table.contains("Values") ||
         !table["Values"].is_array()) {
         Engine::Log::Error("[Localization] The table " + path + " is not a list of keys and values");
-        return false;
+        return;
     }
     for (const nlohmann::json& node : table["Values"]) {
         if (!node.is_object() || !node.contains("Key") || !node["Key"].is_string()) {
             Engine::Log::Error("[Localization] The table " + path + " has an entry without a key");
-            values.clear();
-            return false;
+            continue;
         }
         const nlohmann::json& value = node.contains("Value") ? node["Value"] : nlohmann::json();
         std::string key = ToLowerAscii(node["Key"].get<std::string>());
         std::string text = value.is_string() ? value.get<std::string>() : std::string();
-        if (!values.emplace(key, std::move(text)).second) {
-            Engine::Log::Error("[Localization] The table " + path + " has the key [" + key + "] twice");
-            values.clear();
-            return false;
+        if (auto [found, added] = values.try_emplace(std::move(key), std::move(text)); !added) {
+            Engine::Log::Error("[Localization] The table " + path + " has the key [" + found->first +
+                               "] twice; the first one is kept");
         }
     }
-    return true;
 }
 
 } // namespace
 
-void Localization::OnAwake() { SetLanguage(Languages::English); }
+void Localization::OnAwake() {
+    if (Settings::GameSettings::IsLoaded()) {
+        SetDefaultLanguage();
+        return;
+    }
+    // Texts are wanted before the settings can tell the language: show English meanwhile.
+    LoadTable(Languages::English);
+    _isWaitingForSettings = true;
+    Settings::GameSettings::Loaded().Add<&Localization::GameSettingsOnLoaded>(this);
+}
+
+void Localization::OnDestroy() { StopWaitingForSettings(); }
+
+void Localization::GameSettingsOnLoaded(Settings::GameSettings&) {
+    StopWaitingForSettings();
+    SetDefaultLanguage();
+}
+
+void Localization::StopWaitingForSettings() {
+    if (_isWaitingForSettings) {
+        _isWaitingForSettings = false;
+        Settings::GameSettings::Loaded().Remove<&Localization::GameSettingsOnLoaded>(this);
+    }
+}
+
+void Localization::SetDefaultLanguage() {
+    const LanguageDeterminant* determinant = _languageDeterminant.Get();
+    SetLanguage(determinant != nullptr ? determinant->GetDefaultLanguage() : Languages::English);
+}
 
 std::optional<std::string> Localization::GetValue(const std::string& key) const {
     if (key.empty()) {
@@ -72,13 +101,19 @@ void Localization::SetLanguage(Languages code) {
         return;
     }
     _language = code;
+    if (Settings::GameSettings* settings = Settings::GameSettings::Instance()) {
+        settings->SetLanguage(code);
+    }
     LoadTable(code);
 }
 
+// Language() becomes English when the table falls back; the settings are not touched here.
 void Localization::LoadTable(Languages code) {
     _localizationValues.clear();
     if (!TryLoadTable(code)) {
-        _language = Languages::English;
+        if (_language) {
+            _language = Languages::English;
+        }
         if (code == Languages::English || !TryLoadTable(Languages::English)) {
             Engine::Log::Error(std::string("[Localization] No table at ") + TableFolder + "English");
         }
@@ -86,9 +121,10 @@ void Localization::LoadTable(Languages code) {
     _languageChanged.Raise(*this);
 }
 
-// False only when there is no table; a table that is there but broken counts as loaded (empty).
+// False only when there is no table; a table that is there but broken counts as loaded (with
+// what could be read of it).
 bool Localization::TryLoadTable(Languages code) {
-    const std::string_view name = EnglishName(code);
+    const std::string_view name = Engine::EnglishName(static_cast<Engine::SystemLanguage>(code));
     if (name.empty()) {
         return false;
     }

@@ -19,8 +19,8 @@ const std::string& LocalizedValue::Value() {
 
 void LocalizedValue::SetKey(std::string key) {
     _key = std::move(key);
-    Follow();
-    if (_localization) {
+    // Starting to follow applies already; apply only once, so Changed is raised once.
+    if (!Follow() && _localization) {
         Apply();
     }
 }
@@ -33,10 +33,11 @@ void LocalizedValue::Destroy() {
     _isDestroyed = true;
 }
 
-// Cheap while the followed Localization lives: one check of its weak reference.
-void LocalizedValue::Follow() {
+// Cheap while the followed Localization lives: one check of its weak reference. True when it
+// has just begun to follow one (and applied its text).
+bool LocalizedValue::Follow() {
     if (_isDestroyed || _localization) {
-        return;
+        return false;
     }
     if (_localization.IsSet()) {
         // The one we followed is gone, and its texts with it.
@@ -45,11 +46,12 @@ void LocalizedValue::Follow() {
     }
     Localization* current = Localization::Instance();
     if (current == nullptr) {
-        return;
+        return false;
     }
     _localization = current;
     current->LanguageChanged().Add<&LocalizedValue::LocalizationOnLanguageChanged>(this);
     Apply();
+    return true;
 }
 
 void LocalizedValue::Apply() {

@@ -38,7 +38,7 @@ public:
     void Destroy();
 
 private:
-    void Follow();
+    bool Follow();
     void Apply();
     void LocalizationOnLanguageChanged(ILocalization& localization);
 

@@ -33,7 +33,8 @@ TEST(Localization, WakesInEnglishWithTheShippedTable) {
     ASSERT_EQ(Engine::Resources::Root(), Engine::Resources::DefaultRoot());
     LocalizationScene world;
     Localization& localization = world.Create();
-    EXPECT_EQ(localization.Language(), Languages::English);
+    EXPECT_EQ(localization.Language(), std::nullopt)
+        << "no language may be chosen before the settings are loaded";
     const std::pair<const char*, const char*> units[] = {
         {"short.day", "d"}, {"short.hour", "h"}, {"short.minute", "m"}, {"short.second", "s"}};
     for (const auto& [key, text] : units) {
@@ -98,16 +99,33 @@ TEST(Localization, SwitchesTablesAndFallsBackToEnglish) {
     EXPECT_EQ(seen.size(), 4u) << "setting the current language again reloaded it";
 }
 
-TEST(Localization, RefusesATableWithKeysThatCollideWhenLowerCased) {
+TEST(Localization, KeepsTheFirstOfKeysThatCollideWhenLowerCased) {
     TableFolder tables;
-    tables.Write("English", Table({{"title", "Title"}, {"Title", "Other"}}));
+    tables.Write("English", Table({{"title", "Title"}, {"Title", "Other"}, {"next", "Next"}}));
     Engine::LogCapture log;
     LocalizationScene world;
     Localization& localization = world.Create();
-    ASSERT_EQ(log.Errors().size(), 1u) << "a broken table must be reported";
-    EXPECT_NE(log.Errors()[0].find("title"), std::string::npos) << log.Errors()[0];
-    EXPECT_EQ(localization.GetValue("title"), std::optional<std::string>("title"))
-        << "half a table was loaded";
+    ASSERT_EQ(log.Errors().size(), 1u) << "a table with a repeated key must be reported";
+    EXPECT_NE(log.Errors()[0].find("Localization/English"), std::string::npos)
+        << "the error must name the table: " << log.Errors()[0];
+    EXPECT_NE(log.Errors()[0].find("[title]"), std::string::npos)
+        << "the error must name the key: " << log.Errors()[0];
+    EXPECT_EQ(localization.GetValue("title"), std::optional<std::string>("Title"))
+        << "the first of the two must win";
+    EXPECT_EQ(localization.GetValue("next"), std::optional<std::string>("Next"))
+        << "the entries after the repeated key were lost";
+}
+
+TEST(Localization, LeavesOutEntriesWithoutAKey) {
+    TableFolder tables;
+    tables.Write(
+        "English",
+        "{\"Values\": [{\"Value\": \"orphan\"}, 7, {\"Key\": 3}, {\"Key\": \"kept\", \"Value\": \"Kept\"}]}");
+    Engine::LogCapture log;
+    LocalizationScene world;
+    Localization& localization = world.Create();
+    EXPECT_EQ(log.Errors().size(), 3u) << "each entry without a key must be reported";
+    EXPECT_EQ(localization.GetValue("kept"), std::optional<std::string>("Kept"));
 }
 
 TEST(Localization, ReportsATableThatIsNoJsonList) {
@@ -117,7 +135,7 @@ TEST(Localization, ReportsATableThatIsNoJsonList) {
     LocalizationScene world;
     Localization& localization = world.Create();
     EXPECT_EQ(log.Errors().size(), 1u);
-    EXPECT_EQ(localization.Language(), Languages::English);
+    EXPECT_EQ(localization.GetValue("a"), std::optional<std::string>("a")) << "a broken table gave texts";
 }
 
 TEST(Resources, ReadsJsonBeforeTextAndNothingForAMissingPath) {

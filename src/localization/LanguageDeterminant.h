@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "localization/Languages.h"
+
+namespace Zelt::Localization {
+
+// Decides which language the Localization starts in (and returns to when the player picks the
+// system language).
+class LanguageDeterminant : public Engine::Component {
+public:
+    virtual Languages GetDefaultLanguage() const = 0;
+};
+
+} // namespace Zelt::Localization
