@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <initializer_list>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -24,7 +26,17 @@ std::string UtcStamp() {
     return text;
 }
 
-std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+// Joins the pieces of a message. Appending one by one also avoids a false -Wrestrict of g++ 12
+// at -O3 on "literal" + std::string.
+std::string Concat(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (const std::string_view piece : pieces) {
+        text.append(piece);
+    }
+    return text;
+}
+
+std::string Quoted(const fs::path& path) { return Concat({"\"", path.native(), "\""}); }
 
 } // namespace
 
@@ -95,8 +107,8 @@ LocalFileStorage::FileText LocalFileStorage::Take(std::future<std::optional<std:
 DecodedSaveFile LocalFileStorage::Decrypt(std::string_view name, const FileText& file) {
     const fs::path path = DataFolder() / name;
     if (!file.Error.empty()) {
-        Engine::Log::Warning("The save file " + Quoted(path) + " cannot be read (" + file.Error +
-                             "); the game goes on without it.");
+        Engine::Log::Warning(
+            Concat({"The save file ", Quoted(path), " cannot be read (", file.Error, "); the game goes on without it."}));
         return {SaveFileStatus::ReadFailed, _startingData.GetData(), file.Error};
     }
     DecodedSaveFile decoded = SaveFileCodec::Decode(file.Text);
@@ -109,24 +121,24 @@ DecodedSaveFile LocalFileStorage::Decrypt(std::string_view name, const FileText&
 }
 
 void LocalFileStorage::KeepAside(std::string_view name, const std::string& text, const DecodedSaveFile& decoded) {
-    const std::string base = std::string(name) + ".unreadable-" + UtcStamp();
+    const std::string base = Concat({name, ".unreadable-", UtcStamp()});
     std::string aside = base;
     // Only this object writes into the folder, and the copy below is synchronous, so a name found
     // free here is still free when the copy is made.
     std::error_code ignored;
     for (int counter = 1; fs::exists(DataFolder() / aside, ignored); ++counter) {
-        aside = base + "-" + std::to_string(counter);
+        aside = Concat({base, "-", std::to_string(counter)});
     }
     try {
         _source.Save(text, aside);
     } catch (const fs::filesystem_error& error) {
-        Engine::Log::Warning("The save file " + Quoted(DataFolder() / name) + " cannot be used (" + decoded.Detail +
-                             ") and could not be kept aside as \"" + aside + "\" (" + error.code().message() +
-                             ").");
+        Engine::Log::Warning(Concat({"The save file ", Quoted(DataFolder() / name), " cannot be used (", decoded.Detail,
+                                     ") and could not be kept aside as \"", aside, "\" (", error.code().message(),
+                                     ")."}));
         return;
     }
-    Engine::Log::Warning("The save file " + Quoted(DataFolder() / name) + " cannot be used (" + decoded.Detail +
-                         "); it is kept as \"" + aside + "\" beside it.");
+    Engine::Log::Warning(Concat({"The save file ", Quoted(DataFolder() / name), " cannot be used (", decoded.Detail,
+                                 "); it is kept as \"", aside, "\" beside it."}));
 }
 
 LoadResult LocalFileStorage::Choose(DecodedSaveFile main, DecodedSaveFile backup) {
@@ -149,11 +161,11 @@ void LocalFileStorage::CollectBackupRefresh(bool wait) {
     try {
         _backupRefresh.get();
     } catch (const fs::filesystem_error& error) {
-        Engine::Log::Warning("The backup save file " + Quoted(DataFolder() / _backupFileName) +
-                             " could not be refreshed (" + error.code().message() + ").");
+        Engine::Log::Warning(Concat({"The backup save file ", Quoted(DataFolder() / _backupFileName),
+                                     " could not be refreshed (", error.code().message(), ")."}));
     } catch (const std::exception& error) {
-        Engine::Log::Warning("The backup save file " + Quoted(DataFolder() / _backupFileName) +
-                             " could not be refreshed (" + error.what() + ").");
+        Engine::Log::Warning(Concat({"The backup save file ", Quoted(DataFolder() / _backupFileName),
+                                     " could not be refreshed (", error.what(), ")."}));
     }
 }
 

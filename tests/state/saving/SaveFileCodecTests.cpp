@@ -1,15 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
-#include <vector>
 
 #include "SaveTestSupport.h"
-#include "engine/crypto/AesCbc.h"
-#include "engine/crypto/Base64.h"
-#include "engine/crypto/Pbkdf2.h"
 #include "state/saving/AesEncryption.h"
 #include "state/saving/SaveFileCodec.h"
 #include "state/saving/SaveLoadDataConvertor.h"
@@ -18,19 +12,6 @@ namespace {
 
 using namespace Game::Core;
 using Zelt::Saving::AesEncryption;
-
-std::span<const std::uint8_t> Bytes(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
-// The text in the envelope of the save files, but under another pass phrase: what a build with
-// other settings writes.
-std::string EncryptWithAnotherKey(const std::string& plain) {
-    const std::vector<std::uint8_t> key = Engine::Pbkdf2::HmacSha1(Bytes("Nope"), Bytes(GROCER_SAVE_SALT), 1000, 16);
-    std::vector<std::uint8_t> padded(plain.begin(), plain.end());
-    padded.resize((padded.size() + 15) / 16 * 16, 0);
-    return Engine::Base64::Encode(Engine::AesCbc::Encrypt(key, Bytes(GROCER_SAVE_IV), padded));
-}
 
 TEST(SaveFileCodec, DecodesWhatItEncodesAndToleratesWhiteSpaceAroundTheLine) {
     const GameInfoStateData record = SaveTest::FullRecord();
@@ -78,7 +59,7 @@ TEST(SaveFileCodec, EveryDamagedFileGivesTheStartingDataAndSaysWhy) {
         {"Base64 cut by one character", good.substr(0, good.size() - 1), SaveFileStatus::Undecryptable},
         {"Base64 cut by a block's worth", good.substr(0, good.size() - 24), SaveFileStatus::Undecryptable},
         {"Base64 cut mid-way, at a whole block", good.substr(0, 64), SaveFileStatus::Unparsable},
-        {"another key", EncryptWithAnotherKey(SaveLoadDataConvertor::ToJson(SaveTest::FullRecord())),
+        {"another key", SaveTest::EncryptWithAnotherKey(SaveLoadDataConvertor::ToJson(SaveTest::FullRecord())),
          SaveFileStatus::Undecryptable},
         {"not Base64", "this is not a save file", SaveFileStatus::Undecryptable},
         {"a line break inside", good.substr(0, 40) + "\n" + good.substr(40), SaveFileStatus::Undecryptable},

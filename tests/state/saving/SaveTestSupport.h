@@ -7,11 +7,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "engine/crypto/AesCbc.h"
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/Pbkdf2.h"
 #include "state/data/GameInfoStateData.h"
 
 namespace SaveTest {
@@ -66,6 +70,18 @@ inline std::vector<std::string> Entries(const fs::path& folder) {
 inline std::int64_t FileTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
     return Engine::DateTime::FromDate(year, month, day, hour, minute, second, Engine::DateTimeKind::Utc)
         .ToFileTimeUtc();
+}
+
+// The text in the envelope of the save files, but under another pass phrase: what a build with
+// other settings writes.
+inline std::string EncryptWithAnotherKey(const std::string& plain) {
+    const auto bytes = [](std::string_view text) {
+        return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    };
+    const std::vector<std::uint8_t> key = Engine::Pbkdf2::HmacSha1(bytes("Nope"), bytes(GROCER_SAVE_SALT), 1000, 16);
+    std::vector<std::uint8_t> padded(plain.begin(), plain.end());
+    padded.resize((padded.size() + 15) / 16 * 16, 0);
+    return Engine::Base64::Encode(Engine::AesCbc::Encrypt(key, bytes(GROCER_SAVE_IV), padded));
 }
 
 // A record with every field away from its default, lists with several entries.
