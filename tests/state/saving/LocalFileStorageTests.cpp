@@ -184,7 +184,8 @@ TEST_F(LocalFileStorageTest, SaveStoresTheDataUnlessTheBackupHoldsALaterSaveOfAR
         TemporaryFolder folder;
         const std::optional<std::string> backupText = Place(folder / Backup, c.BackupFile);
         WriteRaw(folder / Main, "the main file before the save");
-        const GameInfoStateData data = SaveTest::Game(c.Data.Guid, c.Data.DateSaved, c.Data.IsNew);
+        GameInfoStateData data = SaveTest::Game(c.Data.Guid, c.Data.DateSaved, c.Data.IsNew);
+        data.SystemInfo.TotalPlayTime += 1; // progress: the data never equals the backup's record
 
         LocalFileStorage storage(folder.Path());
         storage.Save(data);
