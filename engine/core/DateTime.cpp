@@ -97,6 +97,14 @@ std::int64_t DateTime::ToFileTimeUtc() const { return _ticks - FileTimeOffset; }
 DateTime DateTime::FromFileTime(std::int64_t fileTime) { return FromFileTimeUtc(fileTime).ToLocalTime(); }
 
 DateTime DateTime::FromFileTimeUtc(std::int64_t fileTime) {
+    // A saved file time may be anything; out-of-range ones pin to the ends of the calendar
+    // instead of overflowing.
+    if (fileTime > MaxTicks - FileTimeOffset) {
+        return DateTime(MaxTicks, DateTimeKind::Utc);
+    }
+    if (fileTime < -FileTimeOffset) {
+        return DateTime(0, DateTimeKind::Utc);
+    }
     return DateTime(fileTime + FileTimeOffset, DateTimeKind::Utc);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 
@@ -35,6 +37,12 @@ TEST(DateTime, FileTimeCountsFrom1601Utc) {
     EXPECT_EQ(DateTime::FromDate(1601, 1, 1, 0, 0, 0, DateTimeKind::Utc).ToFileTimeUtc(), 0);
     // 1970-01-01 is 11644473600 s after 1601-01-01.
     EXPECT_EQ(DateTime::FromDate(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc).ToFileTime(), 116444736000000000LL);
+}
+
+TEST(DateTime, OutOfRangeFileTimesPinToTheEndsOfTheCalendar) {
+    EXPECT_EQ(DateTime::FromFileTimeUtc(INT64_MAX).Ticks(), DateTime::MaxTicks);
+    EXPECT_EQ(DateTime::FromFileTimeUtc(INT64_MIN).Ticks(), 0);
+    EXPECT_EQ(DateTime::FromFileTimeUtc(-1).Ticks(), DateTime::FileTimeOffset - 1);
 }
 
 TEST(DateTime, LocalFileTimesConvertThroughTheClocksTimeZone) {
