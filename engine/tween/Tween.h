@@ -87,7 +87,8 @@ public:
         ApplyEase(ease);
         return Me();
     }
-    // Plays `loops` times (-1: endlessly; 0 counts as 1).
+    // Plays `loops` times (-1: endlessly; 0 counts as 1). A tween of no duration completes in
+    // its first step whatever its loops.
     Self SetLoops(int loops, LoopType type = LoopType::Restart) const {
         ApplyLoops(loops, type);
         return Me();

@@ -116,6 +116,32 @@ TEST_F(SequenceTest, AnEndlessSequenceLoopsUntilKilled) {
     EXPECT_EQ(node.LocalScale(), Vector3(1, 1, 1)) << "a killed sequence still scales";
 }
 
+TEST_F(SequenceTest, AKeptPausedSequenceCanBeRestartedAndPausedAgainAndAgain) {
+    // An oscillation made once, played while something is shown and held while it is not.
+    node.SetLocalPosition({0, 0, 0});
+    const Sequence swing = Tweens::NewSequence()
+                               .Append(Tweens::LocalMove(node, {0, 0, 1}, 0.5f).SetEase(Ease::InOutSine))
+                               .Append(Tweens::LocalMove(node, {0, 0, 0}, 0.5f).SetEase(Ease::InOutSine))
+                               .SetLoops(-1)
+                               .SetAutoKill(false);
+    swing.Pause();
+    Frames(4);
+    EXPECT_EQ(node.LocalPosition(), Vector3(0, 0, 0)) << "a paused sequence played";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        swing.Restart();
+        Frames(1);
+        EXPECT_TRUE(Near(node.LocalPosition(), {0, 0, 0.5f}));
+        Frames(6); // 1.75 s: on the way back in the second loop
+        EXPECT_TRUE(Near(node.LocalPosition(), {0, 0, 0.5f}));
+        swing.Pause();
+        node.SetLocalPosition({0, 0, 0});
+        Frames(2);
+        EXPECT_EQ(node.LocalPosition(), Vector3(0, 0, 0)) << "a paused sequence moved";
+    }
+    EXPECT_TRUE(swing.IsActive());
+}
+
 TEST_F(SequenceTest, SequencesNestAndHonourDelays) {
     node.SetLocalPosition({0, 0, 0});
     const Sequence inner = Tweens::NewSequence().Append(
