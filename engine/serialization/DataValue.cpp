@@ -10,11 +10,9 @@
 
 namespace Engine {
 
-namespace {
-
 // Builds DataValues straight from the parser's events: no intermediate document, and a key
 // given twice in one object is an error instead of a silent overwrite.
-class Builder final : public nlohmann::json_sax<nlohmann::json> {
+class DataValueBuilder final : public nlohmann::json_sax<nlohmann::json> {
 public:
 
     bool null() override { return Add(DataValue()); }
@@ -77,7 +75,8 @@ private:
         }
         Frame& frame = _stack.back();
         if (frame.Value.IsObject()) {
-            frame.Value.Set(std::move(frame.PendingKey), std::move(value));
+            // The key was checked to be new in key().
+            frame.Value.AppendMember(std::move(frame.PendingKey), std::move(value));
         } else {
             frame.Value.Append(std::move(value));
         }
@@ -94,6 +93,8 @@ private:
     DataValue _result;
     std::string _error;
 };
+
+namespace {
 
 nlohmann::ordered_json ToJsonValue(const DataValue& value) {
     switch (value.GetType()) {
@@ -141,7 +142,7 @@ DataValue DataValue::Object() {
 }
 
 DataValue DataValue::Parse(std::string_view text) {
-    Builder builder;
+    DataValueBuilder builder;
     const char* begin = text.data();
     const char* end = text.data() + text.size();
     const bool ok = nlohmann::json::sax_parse(begin, end, &builder);
@@ -163,6 +164,11 @@ const DataValue* DataValue::Find(std::string_view key) const {
         }
     }
     return nullptr;
+}
+
+void DataValue::AppendMember(std::string key, DataValue value) {
+    _keys.push_back(std::move(key));
+    _items.push_back(std::move(value));
 }
 
 void DataValue::Set(std::string key, DataValue value) {

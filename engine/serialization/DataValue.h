@@ -11,6 +11,8 @@ namespace Engine {
 // a string, an array or an object whose keys keep the order of the file. The scene and
 // template readers work on these, and tests build them to set fields by name.
 class DataValue {
+    friend class DataValueBuilder;
+
 public:
     enum class Type { Null, Bool, Integer, Real, String, Array, Object };
 
@@ -63,6 +65,9 @@ public:
     bool operator==(const DataValue& other) const;
 
 private:
+    // Adds a key that is known not to be there yet.
+    void AppendMember(std::string key, DataValue value);
+
     Type _type = Type::Null;
     bool _bool = false;
     std::int64_t _integer = 0;

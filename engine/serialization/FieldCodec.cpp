@@ -14,17 +14,6 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t NoIndex = PendingReference::NoIndex;
-// Long values are cut in messages: the point is to recognise them.
-constexpr std::size_t MaxShownLength = 60;
-
-std::string Shown(const DataValue& value) {
-    std::string text = value.ToJson();
-    if (text.size() > MaxShownLength) {
-        text.resize(MaxShownLength);
-        text += "...";
-    }
-    return text;
-}
 
 std::string ItemName(const FieldInfo& field, std::size_t index) {
     return index == NoIndex ? field.Name : field.Name + "[" + std::to_string(index) + "]";
@@ -34,7 +23,7 @@ std::string ItemName(const FieldInfo& field, std::size_t index) {
                        const DataValue& got) {
     FieldSource at = source;
     at.Where.Field = ItemName(field, index);
-    throw at.Error("expected " + expected + ", got " + Shown(got));
+    throw at.Error("expected " + expected + ", got " + FieldCodec::Shown(got));
 }
 
 // The shortest decimal that reads back as the same float, so 0.1f is written as 0.1.
@@ -109,6 +98,17 @@ std::string EnumChoices(const FieldType& type) {
 }
 
 } // namespace
+
+std::string FieldCodec::Shown(const DataValue& value) {
+    // Long values are cut: the point is to recognise them.
+    constexpr std::size_t MaxShownLength = 60;
+    std::string text = value.ToJson();
+    if (text.size() > MaxShownLength) {
+        text.resize(MaxShownLength);
+        text += "...";
+    }
+    return text;
+}
 
 SceneFileError FieldSource::Error(std::string problem) const { return Wrap(SceneFileError(Where, std::move(problem))); }
 

@@ -65,6 +65,8 @@ public:
     static Node* FindNode(Node& from, const std::string& path);
     // Names from the scene's roots, separated by '/'.
     static std::string PathOf(const Node& node);
+    // A value as messages show it after "got".
+    static std::string Shown(const DataValue& value);
 
 private:
     void ReadItem(Component& component, const FieldInfo& field, void* slot, std::size_t index,

@@ -6,7 +6,6 @@
 #include <functional>
 #include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <string_view>
 
 #include "engine/scene/Component.h"
@@ -43,15 +42,7 @@ void CheckKeys(const DataValue& object, std::initializer_list<std::string_view> 
     }
 }
 
-std::string Shown(const DataValue& value) {
-    constexpr std::size_t MaxShownLength = 60;
-    std::string text = value.ToJson();
-    if (text.size() > MaxShownLength) {
-        text.resize(MaxShownLength);
-        text += "...";
-    }
-    return text;
-}
+std::string Shown(const DataValue& value) { return FieldCodec::Shown(value); }
 
 bool ReadVector3(const DataValue& value, Vector3& out) {
     if (!value.IsArray() || value.Size() != 3) {
@@ -105,12 +96,13 @@ NodeReader::NodeReader(const ComponentRegistry& registry) : _registry(registry),
 NodeReader::~NodeReader() = default;
 
 DataValue NodeReader::ReadFile(const std::string& file) {
-    std::ifstream stream(file, std::ios::binary);
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
     if (!stream) {
         throw SceneFileError({file, {}, {}, {}}, "the file cannot be read");
     }
-    const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (stream.bad()) {
+    std::string text(static_cast<std::size_t>(stream.tellg()), '\0');
+    stream.seekg(0);
+    if (!stream.read(text.data(), static_cast<std::streamsize>(text.size()))) {
         throw SceneFileError({file, {}, {}, {}}, "the file cannot be read");
     }
     try {
