@@ -13,7 +13,7 @@ namespace Engine {
 class Node;
 class Scene;
 
-// A template (a prefab): a node tree described in data/Templates/<Name>.json, in the node
+// A template: a node tree described in data/Templates/<Name>.json, in the node
 // format of scene files, instantiated as often as needed. Instances are built the way scenes
 // are (see SceneFiles.h): inactive, fields set, references resolved within the instance or
 // from the scene's roots, then activated, so every Awake sees a finished instance.
@@ -43,10 +43,12 @@ public:
     // wakes its components.
     Node& InstantiateInactive(Scene& scene, Node* parent) const;
 
-    // The templates named inside this one, filled by the first instantiation (reader's cache).
+private:
+    friend class NodeReader;
+
+    // The templates named inside this one, filled by the first instantiation.
     std::map<std::string, std::shared_ptr<const Template>>& NestedCache() const { return _nested; }
 
-private:
     std::string _name;
     std::string _file;
     DataValue _root;
