@@ -1,6 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
@@ -118,7 +119,13 @@ void SceneManager::StepLoads() {
         std::unique_ptr<AsyncOperation> finished = std::move(load.Operation);
         _pending.erase(_pending.begin() + static_cast<std::ptrdiff_t>(i));
         --count;
-        Activate(buildIndex);
+        try {
+            Activate(buildIndex);
+        } catch (const std::exception& e) {
+            // A builder that fails (a broken scene file) must not take the operation with it:
+            // the load completes with what the builder left, and whoever waits for it goes on.
+            Log::Error("Loading the scene '" + _registry.at(buildIndex).Name + "' failed: " + e.what());
+        }
         finished->_progress = 1.0f;
         finished->_isDone = true;
         AsyncOperation& done = *finished;

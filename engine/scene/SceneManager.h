@@ -38,6 +38,7 @@ public:
     Scene& LoadScene(int buildIndex);
     // Starts loading a scene of the build over the next frames. The old scenes are unloaded
     // and the new one built when the operation activates. Unknown indexes raise ArgumentError.
+    // Should the builder throw, the error is logged and the operation completes all the same.
     AsyncOperation& LoadSceneAsync(int buildIndex);
 
     // Unloads a scene: its nodes are disabled and destroyed.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/serialization/Forward.h"
 
 namespace Zelt::Tools {
 
@@ -9,6 +10,9 @@ namespace Zelt::Tools {
 class FPSInstaller : public Engine::Component {
 public:
     void SetCountFPS(int countFPS) { _countFPS = countFPS; }
+
+    // Designer-set fields: _countFPS.
+    static void Describe(Engine::Fields<FPSInstaller>& f);
 
     void Awake() override;
 

@@ -3,8 +3,11 @@
 #include "engine/core/Random.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Node.h"
+#include "engine/serialization/Fields.h"
 
 namespace Zelt::Tools {
+
+void RandomRotation::Describe(Engine::Fields<RandomRotation>& f) { f.Field("_step", &RandomRotation::_step); }
 
 void RandomRotation::Initialize() {
     const auto step = static_cast<float>(_step);

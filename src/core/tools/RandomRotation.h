@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/serialization/Forward.h"
 
 namespace Zelt::Tools {
 
@@ -10,6 +11,9 @@ class RandomRotation : public Engine::Component {
 public:
     // Must be positive.
     void SetStep(int step) { _step = step; }
+
+    // Designer-set fields: _step.
+    static void Describe(Engine::Fields<RandomRotation>& f);
 
     // Sets each child's local rotation to (0, angle, 0), angle = uniform in [0, 360 / step],
     // times step.

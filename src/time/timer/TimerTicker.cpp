@@ -1,10 +1,13 @@
 #include "time/timer/TimerTicker.h"
 
 #include "engine/scene/Time.h"
+#include "engine/serialization/Fields.h"
 
 namespace Zelt::Time::Timer {
 
 TimerTicker::TimerTicker(float interval) : _interval(interval) {}
+
+void TimerTicker::Describe(Engine::Fields<TimerTicker>& f) { f.Field("_interval", &TimerTicker::_interval); }
 
 void TimerTicker::OnTick() { _tick.Raise(); }
 

@@ -2,6 +2,7 @@
 
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Event.h"
+#include "engine/serialization/Forward.h"
 
 namespace Zelt::Time::Timer {
 
@@ -16,6 +17,9 @@ class TimerTicker : public Common::SingletonBehaviour<TimerTicker> {
 public:
     // interval: the shortest time between two ticks, in seconds. [Limit: >= 0]
     explicit TimerTicker(float interval = 0.05f);
+
+    // Designer-set fields: _interval.
+    static void Describe(Engine::Fields<TimerTicker>& f);
 
     Engine::EventSource<>& Tick() { return _tick; }
     Engine::EventSource<float>& TimeTick() { return _timeTick; }

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/serialization/DataValue.h"
+#include "engine/serialization/Fields.h"
+#include "engine/serialization/SceneFileError.h"
+
+namespace Engine {
+
+class Component;
+class ComponentRegistry;
+class Node;
+
+// Where a value was written, for messages: the file and place, and for a value inside a
+// template instance, every instance around it (innermost first: its path, the file).
+struct FieldSource {
+    SceneFileError::Location Where;
+    std::vector<std::pair<std::string, std::string>> Instances;
+
+    SceneFileError Error(std::string problem) const;
+    // The error as seen through the instances around it.
+    SceneFileError Wrap(const SceneFileError& error) const;
+};
+
+// A reference read from a file, waiting until the nodes it may point at exist.
+struct PendingReference {
+    static constexpr std::size_t NoIndex = static_cast<std::size_t>(-1);
+
+    Component* Owner = nullptr;
+    const FieldInfo* Field = nullptr;
+    // The item of a list field, or NoIndex.
+    std::size_t Index = NoIndex;
+    std::string Path;
+    // The component type named in the file; empty: the first component of the field's type.
+    std::string ComponentName;
+    FieldSource Source;
+};
+
+// Reads values as files write them into designer-set fields, and writes fields back out.
+//
+// File forms: int as an integer; float and double as numbers; bool as true/false; strings;
+// Vector2 [x, y]; Vector3 [x, y, z]; Quaternion as Euler angles [x, y, z] in degrees; enums by
+// name; lists as arrays. References are null or a path: "World/Shelves/Shelf 1" from the
+// scene's roots, or "./Child", "../Sibling", "." relative to the component's own node; a
+// component is the first one of the field's type on that node, or the one named by
+// {"node": path, "component": "TimerTicker"}.
+class FieldCodec {
+public:
+    explicit FieldCodec(const ComponentRegistry& registry) : _registry(registry) {}
+
+    // Sets the field. References go to `pending` to be resolved later; without a pending
+    // list they resolve at once. Throws SceneFileError at `source` for a value of the wrong form.
+    void Read(Component& component, const FieldInfo& field, const DataValue& value, const FieldSource& source,
+              std::vector<PendingReference>* pending) const;
+    // Stores the target of a reference. Throws SceneFileError when it does not resolve.
+    void Resolve(const PendingReference& reference) const;
+    // The field's value in file form. References are written as paths from the scene's roots.
+    DataValue Write(Component& component, const FieldInfo& field) const;
+
+    // The node a path leads to from `from`, or nullptr.
+    static Node* FindNode(Node& from, const std::string& path);
+    // Names from the scene's roots, separated by '/'.
+    static std::string PathOf(const Node& node);
+    // A value as messages show it after "got".
+    static std::string Shown(const DataValue& value);
+
+private:
+    void ReadItem(Component& component, const FieldInfo& field, void* slot, std::size_t index,
+                  const DataValue& value, const FieldSource& source, std::vector<PendingReference>* pending) const;
+    DataValue WriteItem(const FieldType& type, const void* slot) const;
+
+    const ComponentRegistry& _registry;
+};
+
+} // namespace Engine

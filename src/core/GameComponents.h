@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/serialization/ComponentRegistry.h"
+
+namespace Zelt {
+
+// Registers every game component that scene and template files may name. Called once at
+// start-up, before the first scene file loads; further calls on the same registry do nothing,
+// so each test fixture may call it too.
+//
+// A new component type that designers place in scenes gets one line here (and a static
+// Describe when it has designer-set fields): the list is what keeps it in the statically
+// linked game, see ComponentRegistry.h.
+void RegisterGameComponents(Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Shared());
+
+} // namespace Zelt
