@@ -1,8 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/resources/Resources.h"
+#include "support/TemporaryFolder.h"
 
 namespace LocalizationTests {
 
@@ -33,28 +31,21 @@ inline std::string Table(const Entries& entries) {
 class TableFolder {
 public:
     TableFolder() : _previousRoot(Engine::Resources::Root()) {
-        static std::atomic<int> counter{0};
-        _root = std::filesystem::path(testing::TempDir()) /
-                ("grocer-tables-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(_root / "Resources" / "Localization");
-        Engine::Resources::SetRoot(_root.string());
+        std::filesystem::create_directories(_folder.Path() / "Resources" / "Localization");
+        Engine::Resources::SetRoot(_folder.Path().string());
     }
-    ~TableFolder() {
-        Engine::Resources::SetRoot(_previousRoot);
-        std::error_code ignored;
-        std::filesystem::remove_all(_root, ignored);
-    }
+    ~TableFolder() { Engine::Resources::SetRoot(_previousRoot); }
     TableFolder(const TableFolder&) = delete;
     TableFolder& operator=(const TableFolder&) = delete;
 
     // Writes Resources/Localization/<language><extension>.
     void Write(const std::string& language, const std::string& text, const std::string& extension = ".json") {
-        std::ofstream(_root / "Resources" / "Localization" / (language + extension)) << text;
+        std::ofstream(_folder.Path() / "Resources" / "Localization" / (language + extension)) << text;
     }
 
 private:
+    TestSupport::TemporaryFolder _folder{"grocer-tables"};
     std::string _previousRoot;
-    std::filesystem::path _root;
 };
 
 } // namespace LocalizationTests

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TemporaryFolder.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,29 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using Zelt::Saving::FileSaveLoad;
 
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        static int counter = 0;
-        const fs::path base = fs::temp_directory_path();
-        do {
-            _path =
-                base / ("grocer-save-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        } while (!fs::create_directory(_path));
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        fs::remove_all(_path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const fs::path& Path() const { return _path; }
-
-private:
-    fs::path _path;
-};
+using TestSupport::TemporaryFolder;
 
 std::string ReadRaw(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -17,35 +17,14 @@
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Pbkdf2.h"
 #include "state/data/GameInfoStateData.h"
+#include "support/TemporaryFolder.h"
 
 namespace SaveTest {
 
 namespace fs = std::filesystem;
 using Game::Core::GameInfoStateData;
 
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        static int counter = 0;
-        const fs::path base = fs::temp_directory_path();
-        do {
-            _path = base / ("grocer-saves-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        } while (!fs::create_directory(_path));
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        fs::remove_all(_path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const fs::path& Path() const { return _path; }
-    fs::path operator/(const std::string& name) const { return _path / name; }
-
-private:
-    fs::path _path;
-};
+using TestSupport::TemporaryFolder;
 
 inline std::string ReadRaw(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
