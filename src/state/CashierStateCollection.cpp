@@ -1,0 +1,70 @@
+#include "state/CashierStateCollection.h"
+
+#include <string>
+
+#include "engine/core/Errors.h"
+#include "state/ServicePlaceStateCollection.h"
+
+namespace Game::Core {
+
+namespace {
+
+const CashierStateData* FindFirst(const CashierStateCollectionData& data, int id) {
+    for (const CashierStateData& record : data.Content) {
+        if (record.Id == id) {
+            return &record;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CashierStateCollection::CashierStateCollection(std::span<const CashierConfig> configs,
+                                               ServicePlaceStateCollection& servicePlaces,
+                                               const CashierStateCollectionData& data) {
+    for (const CashierConfig& config : configs) {
+        ServicePlaceState* servicePlace = servicePlaces.GetItem(config.TargetServicePlaceId);
+        if (servicePlace == nullptr) {
+            throw Engine::ArgumentError(
+                "The cashier " + std::to_string(config.Id) + " serves the service place " +
+                std::to_string(config.TargetServicePlaceId) + ", which does not exist");
+        }
+        const CashierStateData* saved = FindFirst(data, config.Id);
+        CashierState& cashier =
+            _items.Add(config.Id, config, *servicePlace, saved != nullptr ? *saved : CashierStateData{});
+        if (cashier.IsOpen()) {
+            _openCounter.Add(1);
+        } else {
+            cashier.OpenChanged().Add<&CashierStateCollection::CashierOnOpenChanged>(this);
+        }
+    }
+}
+
+CashierStateCollection::~CashierStateCollection() {
+    for (CashierState& cashier : *this) {
+        if (!cashier.IsOpen()) {
+            cashier.OpenChanged().Remove<&CashierStateCollection::CashierOnOpenChanged>(this);
+        }
+    }
+}
+
+CashierStateCollectionData CashierStateCollection::GetStateData() const {
+    CashierStateCollectionData data;
+    for (const CashierState& cashier : *this) {
+        if (cashier.IsHire()) {
+            data.Content.push_back(CashierStateData{cashier.Id(), true});
+        }
+    }
+    return data;
+}
+
+void CashierStateCollection::CashierOnOpenChanged(CashierState& cashier, bool isOpen) {
+    if (!isOpen) {
+        return;
+    }
+    cashier.OpenChanged().Remove<&CashierStateCollection::CashierOnOpenChanged>(this);
+    _openCounter.Add(1);
+}
+
+} // namespace Game::Core
