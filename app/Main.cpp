@@ -97,7 +97,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "grocer: %s\n", error.what());
         return 1;
     }
-    std::printf("Ran %lld frames headless (%.3g s at 60 fps).\n", frames, seconds);
+    std::printf("Grocer: the game itself is not built yet; the store's state loads and saves, and the\n"
+                "engine ran %lld frames headless (%.3g s at 60 fps).\n",
+                frames, seconds);
     std::printf("Saved game: %s\n", saveFile.string().c_str());
     return 0;
 }
