@@ -136,6 +136,7 @@ void Runtime::Frame(double realDeltaSeconds) {
         bool& InFrame;
         ~FrameScope() { InFrame = false; }
     } scope{_inFrame};
+    _frameStarted.Raise();
     const double realDelta = realDeltaSeconds > 0.0 ? realDeltaSeconds : 0.0;
     const double scaledDelta = realDelta * static_cast<double>(_time.TimeScale);
     _time.UnscaledDeltaTime = static_cast<float>(realDelta);

@@ -50,6 +50,8 @@ public:
     void Frame(double realDeltaSeconds);
 
     // Hooks for engine modules (physics, navigation, tweens, rendering) that run per frame.
+    // FrameStarted comes first, before Time advances: input applies its queued events there.
+    EventSource<>& FrameStarted() { return _frameStarted; }
     EventSource<>& BeforePhysicsStep() { return _beforePhysicsStep; }
     EventSource<>& AfterPhysicsStep() { return _afterPhysicsStep; }
     EventSource<>& BeforeUpdate() { return _beforeUpdate; }
@@ -120,6 +122,7 @@ private:
     TimeState _time;
     double (*_realtimeSource)() = nullptr;
     SceneManager _scenes;
+    Event<> _frameStarted;
     Event<> _beforePhysicsStep;
     Event<> _afterPhysicsStep;
     Event<> _beforeUpdate;
