@@ -152,7 +152,9 @@ void AudioPlayer::Advance(double seconds) {
     }
     _time = Wrap(_time, length);
     if (!_voiceLoops) {
-        // The voice was started part-way and played the tail only: from here on it repeats whole.
+        // The voice was started part-way and played the tail only: from here on it repeats
+        // whole. The new voice starts at 0 while the position is a part of this frame past it;
+        // the sound lags the position by less than a frame, once.
         StopVoice();
         const double at = _time;
         _time = 0.0;

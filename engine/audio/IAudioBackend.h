@@ -16,7 +16,8 @@ public:
     // "headless" or the device library's name, for the log and the tests.
     virtual const char* Name() const = 0;
     // Starts `clip` sounding from `fromSeconds` (0 <= fromSeconds < its length); with `loop`
-    // it repeats from 0 until stopped. Returns the voice's id; 0 when nothing sounds.
+    // it repeats the whole clip until stopped (the audio system asks for loops from 0 only).
+    // Returns the voice's id; 0 when nothing sounds.
     virtual std::uint32_t Start(const AudioClip& clip, double fromSeconds, bool loop, float volume) = 0;
     // Stopping a voice that has ended or was never started does nothing.
     virtual void Stop(std::uint32_t voice) = 0;
