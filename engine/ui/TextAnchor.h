@@ -1,0 +1,23 @@
+#pragma once
+
+namespace Engine {
+
+// Where content sits inside a rectangle: text inside its rect, children inside a layout group.
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+// The horizontal share of the free space left of the content: 0 left, 0.5 centre, 1 right.
+constexpr float HorizontalFraction(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f; }
+// The vertical share of the free space above the content: 0 upper, 0.5 middle, 1 lower.
+constexpr float VerticalFraction(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f; }
+
+} // namespace Engine
