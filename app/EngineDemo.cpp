@@ -58,11 +58,11 @@ void BuildScene(Engine::Scene& scene) {
     camera.SetBackgroundColor({0.55f, 0.75f, 0.92f});
 
     AddShape(scene, "Floor", Shape::Disc, {0.80f, 0.78f, 0.70f}, {0.0f, 0.0f, 0.0f}, {12.0f, 1.0f, 12.0f});
-    AddShape(scene, "Shelf red", Shape::Box, {0.85f, 0.20f, 0.18f}, {-3.0f, 0.75f, 2.0f}, {1.0f, 1.5f, 3.0f});
-    AddShape(scene, "Shelf green", Shape::Box, {0.25f, 0.70f, 0.30f}, {3.0f, 0.5f, 2.5f}, {2.0f, 1.0f, 1.0f});
+    AddShape(scene, "Shelf red", Shape::Box, {0.85f, 0.20f, 0.18f}, {-2.2f, 0.75f, 2.5f}, {1.0f, 1.5f, 3.0f});
+    AddShape(scene, "Shelf green", Shape::Box, {0.25f, 0.70f, 0.30f}, {2.2f, 0.5f, 3.5f}, {1.6f, 1.0f, 1.0f});
     AddShape(scene, "Counter", Shape::Box, {0.95f, 0.80f, 0.20f}, {0.0f, 0.4f, -2.5f}, {3.0f, 0.8f, 0.8f});
     AddShape(scene, "Barrel", Shape::Cylinder, {0.20f, 0.45f, 0.90f}, {-1.0f, 0.6f, 0.0f}, {1.0f, 1.2f, 1.0f});
-    AddShape(scene, "Pillar", Shape::Cylinder, {0.60f, 0.35f, 0.80f}, {2.0f, 1.25f, -1.0f}, {0.6f, 2.5f, 0.6f});
+    AddShape(scene, "Pillar", Shape::Cylinder, {0.60f, 0.35f, 0.80f}, {1.8f, 1.25f, -0.8f}, {0.6f, 2.5f, 0.6f});
     AddShape(scene, "Crate", Shape::Box, {0.95f, 0.55f, 0.20f}, {1.0f, 0.6f, 1.0f}, {1.2f, 1.2f, 1.2f})
         .AddComponent<Spinner>();
 }
@@ -71,8 +71,8 @@ void BuildScene(Engine::Scene& scene) {
 class DebugMarks final : public Engine::Component {
 public:
     void LateUpdate() override {
-        Engine::DebugDraw::WireBox({-3.0f, 0.75f, 2.0f}, {1.1f, 1.6f, 3.1f}, Color::White());
-        Engine::DebugDraw::Line({-5.0f, 0.02f, -4.0f}, {5.0f, 0.02f, -4.0f}, Color::Black());
+        Engine::DebugDraw::WireBox({-2.2f, 0.75f, 2.5f}, {1.1f, 1.6f, 3.1f}, Color::White());
+        Engine::DebugDraw::Line({-3.0f, 0.02f, -4.0f}, {3.0f, 0.02f, -4.0f}, Color::Black());
         Engine::DebugDraw::Label({1.0f, 1.5f, 1.0f}, "CRATE", Color::Black());
     }
 };
