@@ -1,0 +1,27 @@
+#include "engine/render/ShapeRenderer.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+// Renderers leave the list in OnDisable, which runs before they are destroyed.
+std::vector<ShapeRenderer*>& EnabledRenderers() {
+    static std::vector<ShapeRenderer*> renderers;
+    return renderers;
+}
+
+} // namespace
+
+std::span<ShapeRenderer* const> ShapeRenderer::Enabled() { return EnabledRenderers(); }
+
+void ShapeRenderer::OnEnable() { EnabledRenderers().push_back(this); }
+
+void ShapeRenderer::OnDisable() {
+    auto& renderers = EnabledRenderers();
+    renderers.erase(std::remove(renderers.begin(), renderers.end(), this), renderers.end());
+}
+
+} // namespace Engine

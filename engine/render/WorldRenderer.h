@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Image.h"
+
+namespace Engine {
+
+class Camera;
+
+// Draws the 3D world into an Image with a software rasteriser: every enabled ShapeRenderer
+// (flat shaded, one fixed directional light, a float depth buffer), then the current frame's
+// DebugDraw lines and labels on top. It runs on the calling thread and keeps no state from one
+// frame to the next but its scratch buffers, so the same scene gives the same bytes every time.
+//
+// Screenshots: any backend, the headless driver included, renders a frame on demand by calling
+// Render with an Image of the size wanted (see app/EngineDemo.cpp); the window backend does
+// the same each frame. A user-interface renderer would draw on the same Image afterwards.
+class WorldRenderer {
+public:
+    // Light that every face gets, and the part a face turned fully towards the light adds.
+    static constexpr float Ambient = 0.45f;
+    static constexpr float Diffuse = 0.55f;
+    // The direction the light travels (from above, behind the left shoulder of a camera that
+    // looks along +z), normalised.
+    static Vector3 LightDirection();
+    // The flat-shaded colour of a face with that outward world normal (alpha kept).
+    static Color Shade(Color color, Vector3 worldNormal);
+
+    WorldRenderer() = default;
+    WorldRenderer(const WorldRenderer&) = delete;
+    WorldRenderer& operator=(const WorldRenderer&) = delete;
+
+    // Renders what Camera::Main() sees into the whole target. Without a camera the target is
+    // cleared to opaque black and false is returned.
+    bool Render(Image& target);
+    void Render(const Camera& camera, Image& target);
+
+    // Triangles rasterised by the last Render (after culling and clipping).
+    std::size_t TrianglesDrawn() const { return _trianglesDrawn; }
+
+private:
+    struct ScreenVertex {
+        float X;
+        float Y;
+        // Smaller is nearer; linear in screen space (-1/z in perspective, z in orthographic).
+        float Depth;
+    };
+    struct Frame;
+
+    void DrawShapes(const Frame& frame, Image& target);
+    void DrawTriangle(const Frame& frame, Vector3 a, Vector3 b, Vector3 c, Rgba8 color, Image& target);
+    void Rasterise(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, Rgba8 color,
+                   Image& target);
+    void DrawDebug(const Frame& frame, Image& target);
+
+    std::vector<float> _depth;
+    std::vector<Vector3> _view;
+    std::size_t _trianglesDrawn = 0;
+};
+
+} // namespace Engine
