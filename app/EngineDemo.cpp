@@ -12,7 +12,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/Component.h"
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
             scene.CreateNode("Debug marks").AddComponent<DebugMarks>();
             driver.Step(1.0 / 60.0);
             Engine::WorldRenderer renderer;
-            Engine::Image image(720, 1280);
+            Engine::Bitmap image(720, 1280);
             renderer.Render(image);
             image.SavePng(screenshot);
             std::printf("Wrote %s (%dx%d, %zu triangles).\n", screenshot.c_str(), image.Width(), image.Height(),

@@ -5,7 +5,7 @@
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/Node.h"
@@ -41,7 +41,7 @@ void RenderBoxes(benchmark::State& state) {
     driver.Step();
 
     Engine::WorldRenderer renderer;
-    Engine::Image image(720, 1280);
+    Engine::Bitmap image(720, 1280);
     renderer.Render(image); // warm up: scratch buffers and shape meshes
     {
         Bench::AllocationReport allocations(state);

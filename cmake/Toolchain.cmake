@@ -1,5 +1,5 @@
 # Compiler options shared by every target, plus the build accelerators we use when
-# the machine has them (ccache, mold or lld): later machines may have only two cores.
+# the machine has them (ccache, lld or mold): later machines may have only two cores.
 add_library(grocer_options INTERFACE)
 target_compile_options(grocer_options INTERFACE -Wall -Wextra -Wpedantic)
 if(GROCER_WERROR)
@@ -15,10 +15,11 @@ if(GROCER_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${GROCER_CCACHE})
 endif()
 
-find_program(GROCER_MOLD mold)
+# lld first: mold 1.10 (Debian 12) aborts on an assertion while linking the test program.
 find_program(GROCER_LLD ld.lld)
-if(GROCER_MOLD)
-  target_link_options(grocer_options INTERFACE -fuse-ld=mold)
-elseif(GROCER_LLD)
+find_program(GROCER_MOLD mold)
+if(GROCER_LLD)
   target_link_options(grocer_options INTERFACE -fuse-ld=lld)
+elseif(GROCER_MOLD)
+  target_link_options(grocer_options INTERFACE -fuse-ld=mold)
 endif()

@@ -4,10 +4,10 @@
 
 GROCER_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Needed to build and test. ccache and mold only speed the build up, but they are
+# Needed to build and test. ccache and lld only speed the build up, but they are
 # cheap and the later machines may have two cores, so we ask for them too.
 GROCER_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-                 nlohmann-json3-dev libssl-dev ccache mold
+                 nlohmann-json3-dev libssl-dev ccache lld
                  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev xvfb xauth)
 
 grocer_missing_packages() {

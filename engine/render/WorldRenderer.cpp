@@ -184,7 +184,7 @@ Color WorldRenderer::Shade(Color color, Vector3 worldNormal) {
     return {color.r * light, color.g * light, color.b * light, color.a};
 }
 
-bool WorldRenderer::Render(Image& target) {
+bool WorldRenderer::Render(Bitmap& target) {
     if (const Camera* camera = Camera::Main()) {
         Render(*camera, target);
         return true;
@@ -194,7 +194,7 @@ bool WorldRenderer::Render(Image& target) {
     return false;
 }
 
-void WorldRenderer::Render(const Camera& camera, Image& target) {
+void WorldRenderer::Render(const Camera& camera, Bitmap& target) {
     _trianglesDrawn = 0;
     target.Fill(Rgba8::FromColor(camera.BackgroundColor()));
     if (target.IsEmpty()) {
@@ -221,7 +221,7 @@ void WorldRenderer::Render(const Camera& camera, Image& target) {
     DrawDebug(frame, target);
 }
 
-void WorldRenderer::DrawShapes(const Frame& frame, Image& target) {
+void WorldRenderer::DrawShapes(const Frame& frame, Bitmap& target) {
     for (const ShapeRenderer* renderer : ShapeRenderer::Enabled()) {
         const Node& node = renderer->GetNode();
         const Mesh& mesh = MeshOf(renderer->GetShape());
@@ -261,7 +261,7 @@ void WorldRenderer::DrawShapes(const Frame& frame, Image& target) {
 }
 
 void WorldRenderer::DrawTriangle(const Frame& frame, Vector3 a, Vector3 b, Vector3 c, Rgba8 color,
-                                 Image& target) {
+                                 Bitmap& target) {
     // Clips the triangle to near <= z <= far; two planes make at most five corners.
     std::array<Vector3, 8> polygon{a, b, c};
     std::array<Vector3, 8> clipped{};
@@ -302,7 +302,7 @@ void WorldRenderer::DrawTriangle(const Frame& frame, Vector3 a, Vector3 b, Vecto
 }
 
 void WorldRenderer::Rasterise(const ScreenVertex& v0, const ScreenVertex& v1In, const ScreenVertex& v2In,
-                              Rgba8 color, Image& target) {
+                              Rgba8 color, Bitmap& target) {
     ScreenVertex v1 = v1In;
     ScreenVertex v2 = v2In;
     float area = EdgeFunction(v0.X, v0.Y, v1.X, v1.Y, v2.X, v2.Y);
@@ -352,7 +352,7 @@ void WorldRenderer::Rasterise(const ScreenVertex& v0, const ScreenVertex& v1In, 
     }
 }
 
-void WorldRenderer::DrawDebug(const Frame& frame, Image& target) {
+void WorldRenderer::DrawDebug(const Frame& frame, Bitmap& target) {
     const float width = frame.Width;
     const float height = frame.Height;
     for (const DebugDraw::LineItem& line : DebugDraw::Lines()) {

@@ -5,20 +5,20 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace Engine {
 
 class Camera;
 
-// Draws the 3D world into an Image with a software rasteriser: every enabled ShapeRenderer
+// Draws the 3D world into a Bitmap with a software rasteriser: every enabled ShapeRenderer
 // (flat shaded, one fixed directional light, a float depth buffer), then the current frame's
 // DebugDraw lines and labels on top. It runs on the calling thread and keeps no state from one
 // frame to the next but its scratch buffers, so the same scene gives the same bytes every time.
 //
 // Screenshots: any backend, the headless driver included, renders a frame on demand by calling
-// Render with an Image of the size wanted (see app/EngineDemo.cpp); the window backend does
-// the same each frame. A user-interface renderer would draw on the same Image afterwards.
+// Render with a Bitmap of the size wanted (see app/EngineDemo.cpp); the window backend does
+// the same each frame. A user-interface renderer would draw on the same Bitmap afterwards.
 class WorldRenderer {
 public:
     // Light that every face gets, and the part a face turned fully towards the light adds.
@@ -36,8 +36,8 @@ public:
 
     // Renders what Camera::Main() sees into the whole target. Without a camera the target is
     // cleared to opaque black and false is returned.
-    bool Render(Image& target);
-    void Render(const Camera& camera, Image& target);
+    bool Render(Bitmap& target);
+    void Render(const Camera& camera, Bitmap& target);
 
     // Triangles rasterised by the last Render (after culling and clipping).
     std::size_t TrianglesDrawn() const { return _trianglesDrawn; }
@@ -51,11 +51,11 @@ private:
     };
     struct Frame;
 
-    void DrawShapes(const Frame& frame, Image& target);
-    void DrawTriangle(const Frame& frame, Vector3 a, Vector3 b, Vector3 c, Rgba8 color, Image& target);
+    void DrawShapes(const Frame& frame, Bitmap& target);
+    void DrawTriangle(const Frame& frame, Vector3 a, Vector3 b, Vector3 c, Rgba8 color, Bitmap& target);
     void Rasterise(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, Rgba8 color,
-                   Image& target);
-    void DrawDebug(const Frame& frame, Image& target);
+                   Bitmap& target);
+    void DrawDebug(const Frame& frame, Bitmap& target);
 
     std::vector<float> _depth;
     std::vector<Vector3> _view;

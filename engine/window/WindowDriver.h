@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/Runtime.h"
 
@@ -21,7 +21,7 @@ struct WindowSettings {
 // Runs the engine in a resizable desktop window (SDL2): real time from the performance
 // counter, vertical sync when Time::VSyncCount() > 0, the target frame rate by sleeping the
 // rest of each frame, focus and pause from the window's events, quit from closing it. Each
-// frame the world renderer draws into an Image the size of the window's drawable area, which
+// frame the world renderer draws into a Bitmap the size of the window's drawable area, which
 // is then shown through a streaming texture.
 //
 // Only one may exist at a time (SDL's video subsystem is process-wide). Throws
@@ -37,7 +37,7 @@ public:
     SceneManager& Scenes() { return _runtime.Scenes(); }
     WorldRenderer& Renderer() { return _renderer; }
     // The last frame drawn, the size of the screen.
-    const Image& FrameImage() const { return _frame; }
+    const Bitmap& FrameImage() const { return _frame; }
 
     // The drawable size of the window in pixels (larger than the window size on high-density
     // screens); the frame image has this size.
@@ -58,7 +58,7 @@ private:
     std::unique_ptr<Sdl> _sdl;
     Runtime _runtime;
     WorldRenderer _renderer;
-    Image _frame;
+    Bitmap _frame;
     double _lastFrameStart = 0.0;
 };
 

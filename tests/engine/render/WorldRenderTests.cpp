@@ -7,7 +7,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/Node.h"
@@ -17,7 +17,7 @@
 namespace {
 
 using Engine::Color;
-using Engine::Image;
+using Engine::Bitmap;
 using Engine::Rgba8;
 using Engine::Shape;
 using Engine::Vector3;
@@ -32,7 +32,7 @@ std::string Describe(Rgba8 p) {
            std::to_string(p.a) + ")";
 }
 
-int CountPixels(const Image& image, Rgba8 color) {
+int CountPixels(const Bitmap& image, Rgba8 color) {
     int count = 0;
     for (int y = 0; y < image.Height(); ++y) {
         for (int x = 0; x < image.Width(); ++x) {
@@ -49,7 +49,7 @@ protected:
     Engine::Scene& scene = driver.Scenes().CreateScene("Render");
     Engine::Camera& camera = MakeCamera();
     Engine::WorldRenderer renderer;
-    Image image{Size, Size};
+    Bitmap image{Size, Size};
 
     void TearDown() override { Engine::DebugDraw::SetEnabled(false); }
 
@@ -66,7 +66,7 @@ protected:
         return node.AddComponent<Engine::ShapeRenderer>(shape, color);
     }
 
-    Image& Render() {
+    Bitmap& Render() {
         EXPECT_TRUE(renderer.Render(image)) << "the test camera should be the main camera";
         return image;
     }
@@ -175,8 +175,8 @@ TEST_F(WorldRender, RendersOfTheSameSceneAreByteIdentical) {
     Engine::DebugDraw::Line({-2.0f, 0.1f, 0.0f}, {2.0f, 0.1f, 3.0f}, Color::White());
     Engine::DebugDraw::Label({0.0f, 2.0f, 0.0f}, "Shop 1", Color::Black());
 
-    const Image first = Render();
-    Image second(Size, Size, Rgba8{1, 2, 3, 4});
+    const Bitmap first = Render();
+    Bitmap second(Size, Size, Rgba8{1, 2, 3, 4});
     Engine::WorldRenderer other;
     other.Render(second);
     EXPECT_TRUE(first == second) << "a second renderer drew the same scene differently";
@@ -233,12 +233,12 @@ TEST_F(WorldRender, WithoutACameraTheFrameIsBlack) {
 
 TEST(ImagePng, SavedFileReadsBackWithTheSameSizeAndPixels) {
     TestSupport::TemporaryFolder folder("grocer-render");
-    Image image(17, 9, Rgba8{10, 20, 30, 255});
+    Bitmap image(17, 9, Rgba8{10, 20, 30, 255});
     image.SetPixel(3, 4, Rgba8{250, 0, 128, 64});
     const std::string path = (folder / "shot.png").string();
     image.SavePng(path);
 
-    const Image read = Image::LoadPng(path);
+    const Bitmap read = Bitmap::LoadPng(path);
     ASSERT_EQ(read.Width(), 17);
     ASSERT_EQ(read.Height(), 9);
     EXPECT_TRUE(read == image) << "pixels changed on the way through the file; (3, 4) reads "
@@ -246,9 +246,9 @@ TEST(ImagePng, SavedFileReadsBackWithTheSameSizeAndPixels) {
 }
 
 TEST(ImagePng, FailuresAreReported) {
-    EXPECT_THROW(Image().SavePng("/tmp/never-written.png"), Engine::InvalidOperationError);
-    EXPECT_THROW(Image(2, 2).SavePng("/nonexistent-folder/shot.png"), Engine::InvalidOperationError);
-    EXPECT_THROW(Image::LoadPng("/nonexistent-folder/shot.png"), Engine::ArgumentError);
+    EXPECT_THROW(Bitmap().SavePng("/tmp/never-written.png"), Engine::InvalidOperationError);
+    EXPECT_THROW(Bitmap(2, 2).SavePng("/nonexistent-folder/shot.png"), Engine::InvalidOperationError);
+    EXPECT_THROW(Bitmap::LoadPng("/nonexistent-folder/shot.png"), Engine::ArgumentError);
 }
 
 } // namespace

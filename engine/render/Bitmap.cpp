@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -12,7 +12,7 @@
 
 namespace Engine {
 
-static_assert(sizeof(Rgba8) == 4, "Image pixels are handed to the image library as packed bytes");
+static_assert(sizeof(Rgba8) == 4, "Bitmap pixels are handed to the image library as packed bytes");
 
 namespace {
 
@@ -31,12 +31,12 @@ Rgba8 Rgba8::FromColor(Color color) {
     return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 
-Image::Image(int width, int height, Rgba8 fill) {
+Bitmap::Bitmap(int width, int height, Rgba8 fill) {
     Resize(width, height);
     Fill(fill);
 }
 
-void Image::Resize(int width, int height) {
+void Bitmap::Resize(int width, int height) {
     if (width < 0 || height < 0) {
         throw ArgumentError("An image cannot have a negative size.");
     }
@@ -45,9 +45,9 @@ void Image::Resize(int width, int height) {
     _pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
 }
 
-void Image::Fill(Rgba8 color) { std::fill(_pixels.begin(), _pixels.end(), color); }
+void Bitmap::Fill(Rgba8 color) { std::fill(_pixels.begin(), _pixels.end(), color); }
 
-void Image::SavePng(const std::string& path) const {
+void Bitmap::SavePng(const std::string& path) const {
     if (IsEmpty()) {
         throw InvalidOperationError("An empty image cannot be saved.");
     }
@@ -63,7 +63,7 @@ void Image::SavePng(const std::string& path) const {
     }
 }
 
-Image Image::LoadPng(const std::string& path) {
+Bitmap Bitmap::LoadPng(const std::string& path) {
     SurfacePtr loaded(IMG_Load(path.c_str()));
     if (!loaded) {
         throw ArgumentError("Cannot read the image file '" + path + "': " + IMG_GetError());
@@ -72,7 +72,7 @@ Image Image::LoadPng(const std::string& path) {
     if (!rgba) {
         throw ArgumentError("Cannot convert the image file '" + path + "': " + SDL_GetError());
     }
-    Image image(rgba->w, rgba->h);
+    Bitmap image(rgba->w, rgba->h);
     SDL_LockSurface(rgba.get());
     const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
     for (int y = 0; y < rgba->h; ++y) {

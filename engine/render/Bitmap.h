@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-// One pixel of an Image: 8 bits per channel, straight alpha.
+// One pixel of a Bitmap: 8 bits per channel, straight alpha.
 struct Rgba8 {
     std::uint8_t r = 0;
     std::uint8_t g = 0;
@@ -24,10 +24,10 @@ struct Rgba8 {
 // A frame buffer of our own: width × height RGBA8 pixels, row by row from the top left, four
 // bytes per pixel in the order r, g, b, a. The world renderer draws into it, a user-interface
 // renderer can draw on top of it, and the window backend uploads it to the screen.
-class Image {
+class Bitmap {
 public:
-    Image() = default;
-    Image(int width, int height, Rgba8 fill = {});
+    Bitmap() = default;
+    Bitmap(int width, int height, Rgba8 fill = {});
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -56,9 +56,9 @@ public:
     void SavePng(const std::string& path) const;
     // Reads a PNG (or any format the image library knows) into RGBA8 pixels.
     // Throws ArgumentError when the file cannot be read.
-    static Image LoadPng(const std::string& path);
+    static Bitmap LoadPng(const std::string& path);
 
-    bool operator==(const Image& other) const {
+    bool operator==(const Bitmap& other) const {
         return _width == other._width && _height == other._height && _pixels == other._pixels;
     }
 
