@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-// A seedable uniform generator (xoshiro256**). Its results depend only on the seed, never
+// A seedable uniform generator (xoshiro256**). Its results depend on nothing but its seed, never
 // on the standard library, so a seeded run replays the same on every compiler.
 class Random {
 public:

@@ -37,7 +37,7 @@ std::vector<std::string> Entries(const fs::path& folder) {
     return names;
 }
 
-// A large text whose every part depends on the seed, so that a mix of two writes shows.
+// A large text whose every part depends on its seed value, so that a mix of two writes shows.
 std::string LargeText(char seed, std::size_t size = 256 * 1024) {
     std::string text(size, seed);
     for (std::size_t i = 0; i < size; i += 64) {

@@ -26,29 +26,29 @@ const std::string Main(LocalFileStorage::FileName());
 const std::string Backup(LocalFileStorage::BackupFileName());
 
 // What one save file holds before a test.
-struct FileSpec {
+struct FileSetup {
     enum class Kind { None, Game, Garbage };
     Kind What = Kind::None;
     std::string Guid;
     std::int64_t DateSaved = 0;
     bool IsNew = false;
 
-    static FileSpec None() { return {}; }
-    static FileSpec Game(std::string guid, std::int64_t date, bool isNew = false) {
+    static FileSetup None() { return {}; }
+    static FileSetup Game(std::string guid, std::int64_t date, bool isNew = false) {
         return {Kind::Game, std::move(guid), date, isNew};
     }
-    static FileSpec Garbage() { return {Kind::Garbage, {}, 0, false}; }
+    static FileSetup Garbage() { return {Kind::Garbage, {}, 0, false}; }
 };
 
 const std::string GarbageText = "not a save: a file damaged on the disk\n";
 
-// Writes the file a spec asks for; returns the text written (nothing for None).
-std::optional<std::string> Place(const fs::path& path, const FileSpec& spec) {
-    switch (spec.What) {
-    case FileSpec::Kind::None: return std::nullopt;
-    case FileSpec::Kind::Garbage: WriteRaw(path, GarbageText); return GarbageText;
-    case FileSpec::Kind::Game: {
-        const std::string text = SaveFileCodec::Encode(SaveTest::Game(spec.Guid, spec.DateSaved, spec.IsNew));
+// Writes the file a setup asks for; returns the text written (nothing for None).
+std::optional<std::string> Place(const fs::path& path, const FileSetup& setup) {
+    switch (setup.What) {
+    case FileSetup::Kind::None: return std::nullopt;
+    case FileSetup::Kind::Garbage: WriteRaw(path, GarbageText); return GarbageText;
+    case FileSetup::Kind::Game: {
+        const std::string text = SaveFileCodec::Encode(SaveTest::Game(setup.Guid, setup.DateSaved, setup.IsNew));
         WriteRaw(path, text);
         return text;
     }
@@ -88,34 +88,34 @@ TEST_F(LocalFileStorageTest, LoadTakesTheBranchTheFilesCallFor) {
     enum class Uses { Main, Backup, NewGame };
     struct Case {
         const char* Name;
-        FileSpec MainFile;
-        FileSpec BackupFile;
+        FileSetup MainFile;
+        FileSetup BackupFile;
         LoadBranch Branch;
         Uses Chosen;
         bool BackupGetsMain;
     };
     const Case cases[] = {
-        {"first launch: no files", FileSpec::None(), FileSpec::None(), LoadBranch::BackupIsNew, Uses::NewGame, true},
-        {"no backup yet", FileSpec::Game("a", T1), FileSpec::None(), LoadBranch::BackupIsNew, Uses::Main, true},
-        {"main deleted", FileSpec::None(), FileSpec::Game("a", T1), LoadBranch::MainIsNew, Uses::Backup, false},
-        {"same game, main newer", FileSpec::Game("a", T2), FileSpec::Game("a", T1), LoadBranch::SameGameMainNotOlder,
+        {"first launch: no files", FileSetup::None(), FileSetup::None(), LoadBranch::BackupIsNew, Uses::NewGame, true},
+        {"no backup yet", FileSetup::Game("a", T1), FileSetup::None(), LoadBranch::BackupIsNew, Uses::Main, true},
+        {"main deleted", FileSetup::None(), FileSetup::Game("a", T1), LoadBranch::MainIsNew, Uses::Backup, false},
+        {"same game, main newer", FileSetup::Game("a", T2), FileSetup::Game("a", T1), LoadBranch::SameGameMainNotOlder,
          Uses::Main, true},
-        {"same game, same time", FileSpec::Game("a", T1), FileSpec::Game("a", T1), LoadBranch::SameGameMainNotOlder,
+        {"same game, same time", FileSetup::Game("a", T1), FileSetup::Game("a", T1), LoadBranch::SameGameMainNotOlder,
          Uses::Main, true},
-        {"same game, backup newer", FileSpec::Game("a", T1), FileSpec::Game("a", T2), LoadBranch::SameGameBackupNewer,
+        {"same game, backup newer", FileSetup::Game("a", T1), FileSetup::Game("a", T2), LoadBranch::SameGameBackupNewer,
          Uses::Backup, false},
-        {"different games, main newer", FileSpec::Game("a", T2), FileSpec::Game("b", T1), LoadBranch::DifferentGames,
+        {"different games, main newer", FileSetup::Game("a", T2), FileSetup::Game("b", T1), LoadBranch::DifferentGames,
          Uses::Main, false},
-        {"different games, backup newer", FileSpec::Game("a", T1), FileSpec::Game("b", T2),
+        {"different games, backup newer", FileSetup::Game("a", T1), FileSetup::Game("b", T2),
          LoadBranch::DifferentGames, Uses::Main, false},
-        {"GUIDs differing in case only are different games", FileSpec::Game("ABC", T1), FileSpec::Game("abc", T2),
+        {"GUIDs differing in case only are different games", FileSetup::Game("ABC", T1), FileSetup::Game("abc", T2),
          LoadBranch::DifferentGames, Uses::Main, false},
-        {"main unreadable", FileSpec::Garbage(), FileSpec::Game("a", T1), LoadBranch::MainIsNew, Uses::Backup, false},
-        {"backup unreadable", FileSpec::Game("a", T1), FileSpec::Garbage(), LoadBranch::BackupIsNew, Uses::Main, true},
-        {"both unreadable", FileSpec::Garbage(), FileSpec::Garbage(), LoadBranch::BackupIsNew, Uses::NewGame, true},
-        {"main saved as new", FileSpec::Game("a", T2, true), FileSpec::Game("b", T1), LoadBranch::MainIsNew,
+        {"main unreadable", FileSetup::Garbage(), FileSetup::Game("a", T1), LoadBranch::MainIsNew, Uses::Backup, false},
+        {"backup unreadable", FileSetup::Game("a", T1), FileSetup::Garbage(), LoadBranch::BackupIsNew, Uses::Main, true},
+        {"both unreadable", FileSetup::Garbage(), FileSetup::Garbage(), LoadBranch::BackupIsNew, Uses::NewGame, true},
+        {"main saved as new", FileSetup::Game("a", T2, true), FileSetup::Game("b", T1), LoadBranch::MainIsNew,
          Uses::Backup, false},
-        {"both saved as new", FileSpec::Game("a", T2, true), FileSpec::Game("b", T1, true), LoadBranch::BackupIsNew,
+        {"both saved as new", FileSetup::Game("a", T2, true), FileSetup::Game("b", T1, true), LoadBranch::BackupIsNew,
          Uses::Main, true},
     };
     for (const Case& c : cases) {
@@ -161,22 +161,22 @@ TEST_F(LocalFileStorageTest, LoadTakesTheBranchTheFilesCallFor) {
 TEST_F(LocalFileStorageTest, SaveStoresTheDataUnlessTheBackupHoldsALaterSaveOfARealGame) {
     struct Case {
         const char* Name;
-        FileSpec BackupFile;
-        FileSpec Data;
+        FileSetup BackupFile;
+        FileSetup Data;
         SaveBranch Branch;
     };
     const Case cases[] = {
-        {"first save, no files", FileSpec::None(), FileSpec::Game("a", T1), SaveBranch::StoreData},
-        {"backup unreadable", FileSpec::Garbage(), FileSpec::Game("a", T1), SaveBranch::StoreData},
-        {"data newer", FileSpec::Game("a", T1), FileSpec::Game("a", T2), SaveBranch::StoreData},
-        {"data as old as the backup", FileSpec::Game("a", T1), FileSpec::Game("a", T1), SaveBranch::StoreData},
-        {"data of another game, newer", FileSpec::Game("b", T1), FileSpec::Game("a", T2), SaveBranch::StoreData},
-        {"backup saved as new", FileSpec::Game("b", T2, true), FileSpec::Game("a", T1), SaveBranch::StoreData},
-        {"data new, backup new", FileSpec::Game("b", T2, true), FileSpec::Game("a", T1, true),
+        {"first save, no files", FileSetup::None(), FileSetup::Game("a", T1), SaveBranch::StoreData},
+        {"backup unreadable", FileSetup::Garbage(), FileSetup::Game("a", T1), SaveBranch::StoreData},
+        {"data newer", FileSetup::Game("a", T1), FileSetup::Game("a", T2), SaveBranch::StoreData},
+        {"data as old as the backup", FileSetup::Game("a", T1), FileSetup::Game("a", T1), SaveBranch::StoreData},
+        {"data of another game, newer", FileSetup::Game("b", T1), FileSetup::Game("a", T2), SaveBranch::StoreData},
+        {"backup saved as new", FileSetup::Game("b", T2, true), FileSetup::Game("a", T1), SaveBranch::StoreData},
+        {"data new, backup new", FileSetup::Game("b", T2, true), FileSetup::Game("a", T1, true),
          SaveBranch::StoreData},
-        {"data older: the clock was set back", FileSpec::Game("a", T2), FileSpec::Game("a", T1),
+        {"data older: the clock was set back", FileSetup::Game("a", T2), FileSetup::Game("a", T1),
          SaveBranch::RestoreMainFromBackup},
-        {"data new, backup a real game", FileSpec::Game("b", T1), FileSpec::Game("a", T2, true),
+        {"data new, backup a real game", FileSetup::Game("b", T1), FileSetup::Game("a", T2, true),
          SaveBranch::RestoreMainFromBackup},
     };
     for (const Case& c : cases) {
