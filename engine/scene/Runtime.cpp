@@ -70,6 +70,20 @@ struct Runtime::Lists {
         list.Dead = 0;
     }
 
+    // One pass of a per-frame callback over the components of a list that have started.
+    static void RunPass(Runtime& runtime, CallbackList& list, void (Component::*callback)(), const char* name) {
+        Compact(list);
+        list.Iterating = true;
+        const std::size_t count = list.Items.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* component = list.Items[i];
+            if (component != nullptr && component->_started && !component->IsDestroyRequested()) {
+                runtime.Invoke(*component, callback, name);
+            }
+        }
+        list.Iterating = false;
+    }
+
     static void Add(CallbackList& list, Component& component) {
         if (component.*list.Slot != Component::NoSlot) {
             return;
@@ -150,29 +164,11 @@ void Runtime::Frame(double realDeltaSeconds) {
 
     _beforeUpdate.Raise();
     RunStarts();
-    Lists::Compact(_lists->Update);
-    _lists->Update.Iterating = true;
-    const std::size_t updates = _lists->Update.Items.size();
-    for (std::size_t i = 0; i < updates; ++i) {
-        Component* component = _lists->Update.Items[i];
-        if (component != nullptr && component->_started && !component->IsDestroyRequested()) {
-            Invoke(*component, &Component::Update, "Update");
-        }
-    }
-    _lists->Update.Iterating = false;
+    Lists::RunPass(*this, _lists->Update, &Component::Update, "Update");
 
     _lists->Routines.ResumeDue(_time.FrameCount, _time.TimeSinceStart, _time.UnscaledTime);
 
-    Lists::Compact(_lists->Late);
-    _lists->Late.Iterating = true;
-    const std::size_t lates = _lists->Late.Items.size();
-    for (std::size_t i = 0; i < lates; ++i) {
-        Component* component = _lists->Late.Items[i];
-        if (component != nullptr && component->_started && !component->IsDestroyRequested()) {
-            Invoke(*component, &Component::LateUpdate, "LateUpdate");
-        }
-    }
-    _lists->Late.Iterating = false;
+    Lists::RunPass(*this, _lists->Late, &Component::LateUpdate, "LateUpdate");
     _afterLateUpdate.Raise();
 
     ProcessDestroyRequests();
@@ -198,16 +194,7 @@ void Runtime::RunFixedSteps(double scaledDelta) {
         _beforePhysicsStep.Raise();
         // Components that have not had Start yet wait: Start always comes before any other
         // per-frame callback.
-        Lists::Compact(_lists->Fixed);
-        _lists->Fixed.Iterating = true;
-        const std::size_t count = _lists->Fixed.Items.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* component = _lists->Fixed.Items[i];
-            if (component != nullptr && component->_started && !component->IsDestroyRequested()) {
-                Invoke(*component, &Component::FixedUpdate, "FixedUpdate");
-            }
-        }
-        _lists->Fixed.Iterating = false;
+        Lists::RunPass(*this, _lists->Fixed, &Component::FixedUpdate, "FixedUpdate");
         _afterPhysicsStep.Raise();
         _time.InFixedStep = false;
     }
