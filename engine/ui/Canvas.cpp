@@ -160,6 +160,34 @@ void Canvas::Layout() { LayoutNode(GetNode()); }
 
 Graphic* Canvas::Raycast(Vector2 canvasPosition) const { return RaycastNode(GetNode(), canvasPosition); }
 
+namespace {
+
+// Canvases leave the list in OnDisable, which runs before they are destroyed.
+std::vector<Canvas*>& EnabledCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+} // namespace
+
+std::span<Canvas* const> Canvas::Enabled() { return EnabledCanvases(); }
+
+void Canvas::OnEnable() { EnabledCanvases().push_back(this); }
+
+void Canvas::OnDisable() {
+    auto& canvases = EnabledCanvases();
+    canvases.erase(std::remove(canvases.begin(), canvases.end(), this), canvases.end());
+}
+
+Component* Canvas::PressedHandler(int pointerId) const {
+    for (const PointerState& state : _pointers) {
+        if (state.Id == pointerId && state.Pressed && state.Press.Get() != nullptr) {
+            return state.Press.Owner.Get();
+        }
+    }
+    return nullptr;
+}
+
 Canvas::PointerState& Canvas::State(int pointerId) {
     for (PointerState& state : _pointers) {
         if (state.Id == pointerId) {

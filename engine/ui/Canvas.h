@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -41,6 +43,9 @@ public:
     // How far, in screen pixels, a press must move before it counts as a drag.
     static constexpr float DefaultDragThreshold = 10.0f;
 
+    // Every enabled canvas on an active node, in the order they were enabled.
+    static std::span<Canvas* const> Enabled();
+
     Vector2 ReferenceResolution() const { return _referenceResolution; }
     void SetReferenceResolution(Vector2 resolution) { _referenceResolution = resolution; }
     float MatchWidthOrHeight() const { return _match; }
@@ -73,6 +78,13 @@ public:
     // node's enabled graphic, then its children in sibling order, the children of a RectMask
     // between PushClip and PopClip. Graphics whose final alpha is 0 are left out.
     void BuildDrawList(DrawList& list);
+
+    // The component that took the press of that pointer (a Button, a Slider, another pointer
+    // handler), while the pointer is down; nullptr otherwise.
+    Component* PressedHandler(int pointerId = 0) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     struct HandlerRef {
