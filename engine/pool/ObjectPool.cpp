@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/scene/Node.h"
@@ -10,11 +11,22 @@
 
 namespace Engine {
 
+namespace {
+
+// Every living pool, for Despawn. Pools are few (one per template), so a scan is cheap.
+std::vector<ObjectPool*>& LivePools() {
+    static std::vector<ObjectPool*> pools;
+    return pools;
+}
+
+} // namespace
+
 ObjectPool::ObjectPool(std::shared_ptr<const Template> source, Node& holder)
     : _template(std::move(source)), _holder(&holder) {
     if (!_template) {
         throw ArgumentError("An object pool needs a template.");
     }
+    LivePools().push_back(this);
 }
 
 ObjectPool::ObjectPool(std::string name, Builder builder, Node& holder)
@@ -22,10 +34,29 @@ ObjectPool::ObjectPool(std::string name, Builder builder, Node& holder)
     if (!_builder) {
         throw ArgumentError("An object pool needs a builder.");
     }
+    LivePools().push_back(this);
 }
 
 // The instances stay where they are: they belong to their scene.
-ObjectPool::~ObjectPool() = default;
+ObjectPool::~ObjectPool() { std::erase(LivePools(), this); }
+
+bool ObjectPool::Owns(const Node& instance) const {
+    const auto it = _instances.find(&instance);
+    return it != _instances.end() && it->second.NodeRef.Get() == &instance;
+}
+
+bool ObjectPool::Despawn(Node& instance) {
+    for (ObjectPool* pool : LivePools()) {
+        if (pool->Owns(instance) && pool->_holder) {
+            if (!pool->_instances.find(&instance)->second.Parked) {
+                pool->Return(instance);
+            }
+            return true;
+        }
+    }
+    Destroy(instance);
+    return false;
+}
 
 void ObjectPool::Prewarm(std::size_t count) {
     while (AvailableCount() < count) {

@@ -46,6 +46,14 @@ public:
     // node that this pool did not make, or one that is parked already, raises ArgumentError.
     void Return(Node& instance);
 
+    // Returns an instance to whichever living pool made it, as a game object that does not
+    // know its pool (a visitor going home) needs. One parked already stays as it is. A node
+    // that no living pool made is destroyed instead (at the end of the frame). True when the
+    // node belongs to a pool.
+    static bool Despawn(Node& instance);
+    // Whether this pool made the node (and it is still that node).
+    bool Owns(const Node& instance) const;
+
     // Instances parked and alive (the dead ones found on the way are dropped).
     std::size_t AvailableCount();
     // Instances made by this pool that are still alive, parked or taken.

@@ -142,6 +142,26 @@ TEST_F(ObjectPools, RefusesNodesItDidNotMakeOrHasAlready) {
     EXPECT_EQ(pool.AvailableCount(), 1u);
 }
 
+TEST_F(ObjectPools, DespawnFindsTheMakingPoolAndDestroysForeignNodes) {
+    Engine::ObjectPool shelves(shelf, holder);
+    Engine::ObjectPool lamps("Lamp", [](Engine::Node&) {}, holder);
+    Engine::Node& lamp = lamps.Take({}, Engine::Quaternion::Identity(), &floor);
+    Engine::Node& taken = shelves.Take({}, Engine::Quaternion::Identity(), &floor);
+
+    EXPECT_TRUE(Engine::ObjectPool::Despawn(taken));
+    EXPECT_EQ(shelves.AvailableCount(), 1u) << "the shelf goes back to the pool that made it";
+    EXPECT_EQ(lamps.AvailableCount(), 0u);
+    EXPECT_FALSE(taken.ActiveSelf());
+
+    Engine::Node& stray = scene.CreateNode("Stray");
+    EXPECT_FALSE(Engine::ObjectPool::Despawn(stray)) << "no pool made it";
+    EXPECT_TRUE(stray.IsDestroyRequested()) << "a node without a pool is destroyed instead";
+    EXPECT_TRUE(Engine::ObjectPool::Despawn(taken)) << "a parked instance stays parked";
+    EXPECT_FALSE(taken.IsDestroyRequested());
+    EXPECT_EQ(shelves.AvailableCount(), 1u);
+    EXPECT_TRUE(lamp.ActiveSelf());
+}
+
 TEST_F(ObjectPools, ACodeMadeTemplateIsBuiltAsleepBeforeItsFirstTake) {
     Engine::ObjectPool pool(
         "Coin",
