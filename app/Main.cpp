@@ -35,14 +35,17 @@ private:
     long long _frames = 0;
 };
 
-constexpr const char* Usage = "usage: grocer [--seconds N] [--data-dir PATH]";
+constexpr const char* Usage = "usage: grocer [--headless] [--seconds N] [--data-dir PATH]";
 
 } // namespace
 
 int main(int argc, char** argv) {
     double seconds = 3.0;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
+        if (std::strcmp(argv[i], "--headless") == 0) {
+            // The only way the game runs until its scene exists; accepted now so that scripts
+            // asking for the headless run keep working once the window becomes the default.
+        } else if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
             char* end = nullptr;
             seconds = std::strtod(argv[++i], &end);
             if (end == argv[i] || *end != '\0' || !(seconds >= 0.0)) {

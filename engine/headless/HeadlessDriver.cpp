@@ -6,11 +6,15 @@
 
 #include "engine/core/Errors.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Screen.h"
 
 namespace Engine {
 
 HeadlessDriver::HeadlessDriver(DateTime utcStart, std::int64_t utcOffsetSeconds)
-    : _clock(utcStart, utcOffsetSeconds), _clockScope(_clock) {}
+    : _clock(utcStart, utcOffsetSeconds), _clockScope(_clock) {
+    // Each driver starts on the default screen, whatever an earlier one was set to.
+    Screen::Reset();
+}
 
 HeadlessDriver::~HeadlessDriver() = default;
 
@@ -45,5 +49,9 @@ void HeadlessDriver::RunFor(double seconds, double deltaSeconds) {
 void HeadlessDriver::Pause(bool paused) { Application::NotifyPause(paused); }
 
 void HeadlessDriver::Focus(bool focused) { Application::NotifyFocus(focused); }
+
+void HeadlessDriver::SetScreenSize(int width, int height) { Screen::SetSize(width, height); }
+
+void HeadlessDriver::SetSafeArea(UiRect area) { Screen::SetSafeArea(area); }
 
 } // namespace Engine

@@ -2,12 +2,14 @@
 
 #include "engine/core/Clock.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/UiRect.h"
 
 namespace Engine {
 
 // Runs the engine without a window or audio: each Step is one frame with a chosen delta,
 // run as fast as the machine allows, and the fake wall clock moves with the frames. Tests
-// and headless simulation use it.
+// and headless simulation use it. The screen (Engine::Screen) is 720 x 1280 pixels, all of it
+// safe, until the test says otherwise.
 class HeadlessDriver {
 public:
     explicit HeadlessDriver(DateTime utcStart = DateTime::FromDate(2026, 1, 1, 12, 0, 0, DateTimeKind::Utc),
@@ -30,6 +32,12 @@ public:
     // Reports an application pause or resume, as a phone's operating system would.
     void Pause(bool paused);
     void Focus(bool focused);
+
+    // The screen size Screen reports (pixels); the whole screen becomes the safe area.
+    void SetScreenSize(int width, int height);
+    // A phone's notch or system bars: the part of the screen left safe, in pixels from the
+    // bottom-left corner.
+    void SetSafeArea(UiRect area);
 
 private:
     FakeClock _clock;

@@ -3,6 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/Fields.h"
 
 namespace Engine {
 
@@ -16,6 +17,8 @@ enum class Projection { Perspective, Orthographic };
 // horizontal extent follows the target image's aspect ratio.
 class Camera : public Component {
 public:
+    static void Describe(Fields<Camera>& f);
+
     // The first enabled camera on an active node, in the order they were enabled; nullptr when
     // there is none.
     static Camera* Main();
@@ -51,3 +54,9 @@ private:
 };
 
 } // namespace Engine
+
+template <>
+struct Engine::EnumNames<Engine::Projection> {
+    static constexpr EnumName<Projection> Table[] = {{"Perspective", Projection::Perspective},
+                                                     {"Orthographic", Projection::Orthographic}};
+};

@@ -4,6 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/Fields.h"
 
 namespace Engine {
 
@@ -18,6 +19,8 @@ enum class Shape { Box, Cylinder, Disc };
 // active. The transform is read as position, rotation and lossy scale (no skew).
 class ShapeRenderer : public Component {
 public:
+    static void Describe(Fields<ShapeRenderer>& f);
+
     ShapeRenderer() = default;
     ShapeRenderer(Shape shape, Color color) : _shape(shape), _color(color) {}
 
@@ -38,3 +41,8 @@ private:
 };
 
 } // namespace Engine
+
+template <>
+struct Engine::EnumNames<Engine::Shape> {
+    static constexpr EnumName<Shape> Table[] = {{"Box", Shape::Box}, {"Cylinder", Shape::Cylinder}, {"Disc", Shape::Disc}};
+};

@@ -8,6 +8,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/Forward.h"
 
 namespace Engine {
 
@@ -23,6 +24,8 @@ namespace Engine {
 // Other names are kept and read back but change nothing in the picture.
 class SpriteRenderer : public Component {
 public:
+    static void Describe(Fields<SpriteRenderer>& f);
+
     // Every enabled renderer on an active node, in the order they were enabled.
     static std::span<SpriteRenderer* const> Enabled();
 

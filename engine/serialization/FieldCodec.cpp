@@ -1,5 +1,6 @@
 #include "engine/serialization/FieldCodec.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -214,6 +215,17 @@ void FieldCodec::ReadItem(Component& component, const FieldInfo& field, void* sl
             }
         }
         Fail(source, field, index, EnumChoices(type), value);
+    case FieldKind::Color: {
+        // Numbers rather than "#RRGGBBAA": colours set in code (0.55) read back unchanged, and
+        // a value in 0..255 by mistake is refused instead of turning white.
+        float rgba[4];
+        if (!ReadFloats(value, rgba, 4) ||
+            !std::all_of(rgba, rgba + 4, [](float channel) { return channel >= 0.0f && channel <= 1.0f; })) {
+            Fail(source, field, index, "a colour [r, g, b, a] with channels from 0 to 1", value);
+        }
+        *static_cast<Color*>(slot) = Color(rgba[0], rgba[1], rgba[2], rgba[3]);
+        return;
+    }
     case FieldKind::NodeRef:
     case FieldKind::ComponentRef:
         break;
@@ -340,6 +352,10 @@ DataValue FieldCodec::WriteItem(const FieldType& type, const void* slot) const {
         }
         // A value without a name cannot be written by name; the number at least shows it.
         return DataValue(number);
+    }
+    case FieldKind::Color: {
+        const Color c = *static_cast<const Color*>(slot);
+        return Floats({c.r, c.g, c.b, c.a});
     }
     case FieldKind::NodeRef:
     case FieldKind::ComponentRef:

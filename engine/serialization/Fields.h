@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -33,6 +34,7 @@ enum class FieldKind {
     Enum,         // written in files by name
     NodeRef,      // Node* or WeakRef<Node>: a path to a node
     ComponentRef, // T* or WeakRef<T>: a path, or {"node": path, "component": type name}
+    Color,        // written in files as [r, g, b, a], each channel from 0 to 1
 };
 
 // One name of an enum as files write it.
@@ -172,6 +174,8 @@ FieldType MakeFieldType() {
         type.Kind = FieldKind::Vector3;
     } else if constexpr (std::is_same_v<M, Quaternion>) {
         type.Kind = FieldKind::Quaternion;
+    } else if constexpr (std::is_same_v<M, Color>) {
+        type.Kind = FieldKind::Color;
     } else if constexpr (std::is_enum_v<M>) {
         static_assert(requires { EnumNames<M>::Table; },
                       "An enum field needs its names: specialise Engine::EnumNames for the enum");

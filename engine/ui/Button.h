@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/serialization/Forward.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine {
@@ -9,6 +10,8 @@ namespace Engine {
 // needs a raycast-target graphic on its node or below to be hit.
 class Button : public Selectable {
 public:
+    static void Describe(Fields<Button>& f);
+
     EventSource<>& Clicked() { return _clicked; }
 
     void OnPointerClick(const PointerEventData&) override;

@@ -7,6 +7,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/serialization/Forward.h"
 #include "engine/ui/IPointerHandler.h"
 #include "engine/ui/UiRect.h"
 
@@ -40,6 +41,8 @@ class Node;
 // (Destroy, which waits for the end of the frame, is fine).
 class Canvas : public Component {
 public:
+    static void Describe(Fields<Canvas>& f);
+
     // How far, in screen pixels, a press must move before it counts as a drag.
     static constexpr float DefaultDragThreshold = 10.0f;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Component.h"
+#include "engine/serialization/Forward.h"
 
 namespace Engine {
 
@@ -12,6 +13,8 @@ namespace Engine {
 // through). A disabled group has no effect.
 class CanvasGroup : public Component {
 public:
+    static void Describe(Fields<CanvasGroup>& f);
+
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = std::clamp(alpha, 0.0f, 1.0f); }
     bool Interactable() const { return _interactable; }

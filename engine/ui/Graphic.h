@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/Forward.h"
 
 namespace Engine {
 
@@ -11,6 +12,8 @@ class RectTransform;
 // A node carries at most one graphic; the canvas looks at the first one.
 class Graphic : public Component {
 public:
+    static void Describe(Fields<Graphic>& f);
+
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
     // Whether pointer hit tests stop at this graphic. Decorations that must not swallow taps

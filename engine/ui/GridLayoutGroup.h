@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
+#include "engine/serialization/Fields.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace Engine {
@@ -11,6 +12,8 @@ namespace Engine {
 // rect by the child alignment.
 class GridLayoutGroup : public LayoutGroup {
 public:
+    static void Describe(Fields<GridLayoutGroup>& f);
+
     enum class Constraint { Flexible, FixedColumnCount };
 
     Vector2 CellSize() const { return _cellSize; }
@@ -36,3 +39,10 @@ private:
 };
 
 } // namespace Engine
+
+template <>
+struct Engine::EnumNames<Engine::GridLayoutGroup::Constraint> {
+    static constexpr EnumName<GridLayoutGroup::Constraint> Table[] = {
+        {"Flexible", GridLayoutGroup::Constraint::Flexible},
+        {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount}};
+};

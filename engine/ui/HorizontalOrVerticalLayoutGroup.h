@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/serialization/Forward.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace Engine {
@@ -14,6 +15,8 @@ namespace Engine {
 // to expand, else its preferred size; children are aligned across by the child alignment.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
+    static void Describe(Fields<HorizontalOrVerticalLayoutGroup>& f);
+
     float Spacing() const { return _spacing; }
     void SetSpacing(float spacing) { _spacing = spacing; }
     bool ChildControlWidth() const { return _childControlWidth; }

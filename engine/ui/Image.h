@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/serialization/Fields.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -12,6 +13,8 @@ namespace Engine {
 // show only a part of themselves, which progress bars and timers use.
 class Image : public Graphic {
 public:
+    static void Describe(Fields<Image>& f);
+
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     // Where the fill starts. Horizontal: Left = 0, Right = 1. Vertical: Bottom = 0, Top = 1.
@@ -52,3 +55,15 @@ private:
 };
 
 } // namespace Engine
+
+template <>
+struct Engine::EnumNames<Engine::Image::Type> {
+    static constexpr EnumName<Image::Type> Table[] = {{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}};
+};
+
+template <>
+struct Engine::EnumNames<Engine::Image::FillMethod> {
+    static constexpr EnumName<Image::FillMethod> Table[] = {{"Horizontal", Image::FillMethod::Horizontal},
+                                                            {"Vertical", Image::FillMethod::Vertical},
+                                                            {"Radial360", Image::FillMethod::Radial360}};
+};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/serialization/Forward.h"
 
 namespace Engine {
 
@@ -8,6 +9,8 @@ namespace Engine {
 // With IgnoreLayout the parent's layout group neither places nor counts the node.
 class LayoutElement : public Component {
 public:
+    static void Describe(Fields<LayoutElement>& f);
+
     static constexpr float Unset = -1.0f;
 
     float MinWidth() const { return _minWidth; }

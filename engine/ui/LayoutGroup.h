@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/serialization/Forward.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextAnchor.h"
@@ -19,6 +20,8 @@ namespace Engine {
 // Canvas::Layout(), parents before children, so a group sees its own final rect.
 class LayoutGroup : public Component {
 public:
+    static void Describe(Fields<LayoutGroup>& f);
+
     RectOffset Padding() const { return _padding; }
     void SetPadding(RectOffset padding) { _padding = padding; }
     // Where the children as a block sit when they do not fill the padded rect.

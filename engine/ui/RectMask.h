@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/serialization/Forward.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/UiRect.h"
 
@@ -11,6 +12,8 @@ namespace Engine {
 // is not clipped. Nested masks clip to the overlap of their rects.
 class RectMask : public Component {
 public:
+    static void Describe(Fields<RectMask>& f);
+
     RectOffset Padding() const { return _padding; }
     void SetPadding(RectOffset padding) { _padding = padding; }
 

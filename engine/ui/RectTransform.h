@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/Forward.h"
 #include "engine/ui/UiRect.h"
 
 namespace Engine {
@@ -27,6 +28,8 @@ enum class RectAxis { Horizontal, Vertical };
 // in an empty rectangle at the origin.
 class RectTransform : public Component {
 public:
+    static void Describe(Fields<RectTransform>& f);
+
     Vector2 AnchorMin() const { return _anchorMin; }
     void SetAnchorMin(Vector2 anchor) { _anchorMin = anchor; }
     Vector2 AnchorMax() const { return _anchorMax; }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/serialization/Forward.h"
 #include "engine/ui/IPointerHandler.h"
 #include "engine/ui/RectTransform.h"
 
@@ -16,6 +17,8 @@ namespace Engine {
 // weakly: a destroyed one simply stops the scrolling.
 class ScrollView : public Component, public IPointerHandler {
 public:
+    static void Describe(Fields<ScrollView>& f);
+
     RectTransform* Content() const { return _content.Get(); }
     void SetContent(RectTransform* content) { _content = content; }
     // The viewport set, else the RectTransform of the scroll view's node.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/serialization/Forward.h"
 #include "engine/ui/IPointerHandler.h"
 
 namespace Engine {
@@ -9,6 +10,8 @@ namespace Engine {
 // is set and no enabled CanvasGroup above it (or on its node) says otherwise.
 class Selectable : public Component, public IPointerHandler {
 public:
+    static void Describe(Fields<Selectable>& f);
+
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
     // Its own flag and every canvas group above it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/serialization/Forward.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine {
@@ -10,6 +11,8 @@ namespace Engine {
 // numbers the value is rounded. ValueChanged is raised with the new value whenever it changes.
 class Slider : public Selectable {
 public:
+    static void Describe(Fields<Slider>& f);
+
     float MinValue() const { return _minValue; }
     void SetMinValue(float value);
     float MaxValue() const { return _maxValue; }

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/serialization/Forward.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ITextMeasurer.h"
 #include "engine/ui/TextAnchor.h"
@@ -12,6 +13,8 @@ namespace Engine {
 // A UTF-8 string drawn in its rect.
 class Text : public Graphic {
 public:
+    static void Describe(Fields<Text>& f);
+
     const std::string& GetText() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
     float FontSize() const { return _fontSize; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/serialization/Fields.h"
+
 namespace Engine {
 
 // Where content sits inside a rectangle: text inside its rect, children inside a layout group.
@@ -21,3 +23,13 @@ constexpr float HorizontalFraction(TextAnchor anchor) { return static_cast<float
 constexpr float VerticalFraction(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f; }
 
 } // namespace Engine
+
+template <>
+struct Engine::EnumNames<Engine::TextAnchor> {
+    static constexpr EnumName<TextAnchor> Table[] = {
+        {"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter},
+        {"UpperRight", TextAnchor::UpperRight},   {"MiddleLeft", TextAnchor::MiddleLeft},
+        {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+        {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
+        {"LowerRight", TextAnchor::LowerRight}};
+};

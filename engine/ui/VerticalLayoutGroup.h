@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/serialization/Forward.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
 namespace Engine {
@@ -7,6 +8,8 @@ namespace Engine {
 // Children stacked top to bottom.
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
+    static void Describe(Fields<VerticalLayoutGroup>& f);
+
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(RectAxis::Vertical) {}
 };
 

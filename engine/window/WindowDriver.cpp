@@ -4,11 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/core/SystemLanguage.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/window/SdlLocale.h"
 
 namespace Engine {
 
@@ -21,10 +26,6 @@ double SecondsSinceStart() {
     return static_cast<double>(SDL_GetPerformanceCounter() - StartCounter) /
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
-
-// Where SDL events would reach the engine's input module (touch, mouse, keyboard). Input is
-// handled elsewhere; until it is wired in, events that are not about the window are dropped here.
-void ForwardToInput(const SDL_Event& event) { static_cast<void>(event); }
 
 } // namespace
 
@@ -80,6 +81,10 @@ WindowDriver::WindowDriver(WindowSettings settings) {
     if (_sdl->Renderer == nullptr) {
         throw InvalidOperationError(std::string("Cannot create the window's renderer: ") + SDL_GetError());
     }
+    if (const std::optional<SystemLanguage> language = SdlPreferredLanguage()) {
+        SetDeviceLanguageOverride(*language);
+    }
+    RefreshGeometry();
     StartCounter = SDL_GetPerformanceCounter();
     _runtime.SetRealtimeSource(&SecondsSinceStart);
     _lastFrameStart = SecondsSinceStart();
@@ -108,12 +113,13 @@ void WindowDriver::RunFrame() {
     const double delta = std::max(0.0, start - _lastFrameStart);
     _lastFrameStart = start;
 
+    RefreshGeometry();
     PumpEvents();
     _runtime.Frame(delta);
 
-    const Vector2Int size = ScreenSize();
-    _frame.Resize(std::max(1, size.x), std::max(1, size.y));
+    _frame.Resize(Screen::Width(), Screen::Height());
     _renderer.Render(_frame);
+    // UI: RenderCanvases(_frame) once the UI renderer lands.
     Present();
 
     // Without vertical sync, or when the target is below the refresh rate, sleep the rest of
@@ -128,36 +134,26 @@ void WindowDriver::RunFrame() {
     }
 }
 
+void WindowDriver::RefreshGeometry() {
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(_sdl->Window, &windowWidth, &windowHeight);
+    const Vector2Int drawable = ScreenSize();
+    _translator.SetGeometry(windowWidth, windowHeight, drawable.x, drawable.y);
+    // A desktop window has no notch: all of it is safe.
+    Screen::SetSize(drawable.x, drawable.y);
+    for (Canvas* canvas : Canvas::Enabled()) {
+        canvas->SetScreenSize(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    }
+}
+
 void WindowDriver::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        switch (event.type) {
-        case SDL_QUIT:
-            Application::Quit();
-            break;
-        case SDL_WINDOWEVENT:
-            switch (event.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-                Application::NotifyFocus(true);
-                break;
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                Application::NotifyFocus(false);
-                break;
-            case SDL_WINDOWEVENT_MINIMIZED:
-                Application::NotifyPause(true);
-                break;
-            case SDL_WINDOWEVENT_RESTORED:
-                if (Application::IsPaused()) {
-                    Application::NotifyPause(false);
-                }
-                break;
-            default:
-                break;
-            }
-            break;
-        default:
-            ForwardToInput(event);
-            break;
+        _translator.Translate(event);
+        // Pointer events after a resize are converted with the new size.
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            RefreshGeometry();
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/Runtime.h"
+#include "engine/window/SdlEventTranslator.h"
 
 namespace Engine {
 
@@ -23,6 +24,12 @@ struct WindowSettings {
 // rest of each frame, focus and pause from the window's events, quit from closing it. Each
 // frame the world renderer draws into a Bitmap the size of the window's drawable area, which
 // is then shown through a streaming texture.
+//
+// Keys, the mouse and touches reach Input through SdlEventTranslator. Screen reports the
+// drawable area (all of it safe), and every enabled canvas is sized to it before the frame,
+// so this frame's pointers hit what is drawn. When the window opens, the desktop's preferred
+// language (SdlPreferredLanguage) becomes the answer of DeviceLanguage; a choice made after
+// that with SetDeviceLanguageOverride wins.
 //
 // Only one may exist at a time (SDL's video subsystem is process-wide). Throws
 // InvalidOperationError when no window can be opened (no display, for example).
@@ -52,11 +59,14 @@ public:
 private:
     struct Sdl;
 
+    // Reads the window's sizes into the translator, Screen and the enabled canvases.
+    void RefreshGeometry();
     void PumpEvents();
     void Present();
 
     std::unique_ptr<Sdl> _sdl;
     Runtime _runtime;
+    SdlEventTranslator _translator;
     WorldRenderer _renderer;
     Bitmap _frame;
     double _lastFrameStart = 0.0;

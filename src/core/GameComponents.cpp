@@ -6,11 +6,14 @@
 #include "core/tools/FPSInstaller.h"
 #include "core/tools/RandomRotation.h"
 #include "core/tools/extensions/StartupDeactivator.h"
+#include "engine/serialization/EngineComponents.h"
 #include "time/timer/TimerTicker.h"
 
 namespace Zelt {
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
+    // The engine's cameras, renderers and canvas toolkit come first: scenes hold both.
+    Engine::RegisterEngineComponents(registry);
     // The first type of the list stands for all of them.
     if (registry.Find(Engine::ComponentTypeOf<MonoCache::GlobalUpdate>()) != nullptr) {
         return;

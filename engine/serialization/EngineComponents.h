@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/serialization/ComponentRegistry.h"
+
+namespace Engine {
+
+// Registers the engine's own components that scene files may name: the camera and the world
+// renderers, and the canvas toolkit (rects, canvases, groups, images, texts, masks, controls,
+// layout, the event system). The game's list calls it first, so a scene built from a file
+// can hold both worlds. Further calls on the same registry do nothing.
+void RegisterEngineComponents(ComponentRegistry& registry = ComponentRegistry::Shared());
+
+} // namespace Engine
