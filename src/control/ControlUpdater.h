@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+
+namespace Zelt::Control {
+
+class IWindowActivity;
+
+// The heartbeat of movement input: every frame it raises exactly one of its events, LockUpdated
+// while the control must stand still (locked, a window shown, or input switched off), Updated
+// otherwise. When it is created it switches ZeltInput on.
+class ControlUpdater : public Engine::Component {
+public:
+    Engine::EventSource<>& Updated() { return _updated; }
+    Engine::EventSource<>& LockUpdated() { return _lockUpdated; }
+
+    bool IsLocked() const { return _isLocked; }
+    void SetIsLocked(bool locked) { _isLocked = locked; }
+
+    // Whose IsActive tells that a window is shown; nullptr for none. It must outlive this
+    // updater or be replaced before it goes.
+    void SetWindowActivity(const IWindowActivity* windowActivity) { _windowActivity = windowActivity; }
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    const IWindowActivity* _windowActivity = nullptr;
+    Engine::Event<> _updated;
+    Engine::Event<> _lockUpdated;
+    bool _isLocked = false;
+};
+
+} // namespace Zelt::Control

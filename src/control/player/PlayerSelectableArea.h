@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+
+namespace Engine {
+class Node;
+}
+
+namespace Game::GameWorld {
+class Player;
+}
+
+namespace Game::Selectable {
+
+// The area in front of a store object (a shelf, a rack, a counter, a money stack...) where the
+// player's character is noticed. It is selected from the moment something enters its trigger
+// volume until something leaves it or the area is disabled; the scene's physics layers make
+// sure that only the character reaches it. SelectionChanged is raised only on a change.
+//
+// The trigger volume's enter and exit notifications are handed to ColliderEntered and
+// ColliderExited with the node of the other collider.
+class PlayerSelectableArea : public Engine::Component {
+public:
+    Engine::EventSource<bool>& SelectionChanged() { return _selectionChanged; }
+    bool IsSelected() const { return _isSelected; }
+    // The character inside, while selected by one; nullptr otherwise.
+    GameWorld::Player* Player() const { return _player.Get(); }
+
+    // The last entrant becomes Player (nullptr when it is not the character); the area is
+    // selected if it was not. Ignored while the area is disabled.
+    void ColliderEntered(Engine::Node& other);
+    // Any leaver deselects the area and clears Player.
+    void ColliderExited(Engine::Node& other);
+
+    void OnDisable() override;
+
+private:
+    void SetIsSelected(bool selected);
+    void Deselect();
+
+    Engine::Event<bool> _selectionChanged;
+    bool _isSelected = false;
+    Engine::WeakRef<GameWorld::Player> _player;
+};
+
+} // namespace Game::Selectable

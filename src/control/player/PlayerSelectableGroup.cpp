@@ -1,0 +1,12 @@
+#include "control/player/PlayerSelectableGroup.h"
+
+#include "control/player/PlayerSelectableArea.h"
+#include "engine/serialization/Fields.h"
+
+namespace Game::Selectable {
+
+void PlayerSelectableGroup::Describe(Engine::Fields<PlayerSelectableGroup>& f) {
+    f.Field("_areas", &PlayerSelectableGroup::_areas);
+}
+
+} // namespace Game::Selectable

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Zelt::Tools {
+
+// Fits its node's layout rectangle to the part of the screen that no notch, rounded corner or
+// system bar covers, when it is created: the anchors become the safe area's edges as fractions
+// of the screen. The sides are inset alike, by the larger of the two side insets, so the
+// interface stays centred on a phone with a notch on one side. The rectangle's offsets are
+// left as the designer set them (normally zero, so that the rectangle is the safe area).
+class SafeAreaResolution : public Engine::Component {
+public:
+    void Awake() override;
+    // Fits the rectangle to the screen as it is now.
+    void Apply();
+};
+
+} // namespace Zelt::Tools
