@@ -14,6 +14,7 @@
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/UiRenderer.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
             Engine::WorldRenderer renderer;
             Engine::Bitmap image(720, 1280);
             renderer.Render(image);
+            Engine::RenderCanvases(image);
             image.SavePng(screenshot);
             std::printf("Wrote %s (%dx%d, %zu triangles).\n", screenshot.c_str(), image.Width(), image.Height(),
                         renderer.TrianglesDrawn());

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteLibrary.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/PixelBlend.h"
 #include "engine/resources/Resources.h"
 
 namespace Engine {
@@ -10,7 +11,7 @@ SpriteLibrary& SpriteLibrary::Shared() {
     return library;
 }
 
-const Bitmap* SpriteLibrary::Find(std::string_view path) {
+const SpritePicture* SpriteLibrary::Find(std::string_view path) {
     if (path.empty()) {
         return nullptr;
     }
@@ -23,9 +24,15 @@ const Bitmap* SpriteLibrary::Find(std::string_view path) {
         return found->second.get();
     }
     const std::string name(path);
-    std::unique_ptr<Bitmap> picture;
-    if (std::optional<Bitmap> loaded = Resources::LoadPicture(name)) {
-        picture = std::make_unique<Bitmap>(std::move(*loaded));
+    std::unique_ptr<SpritePicture> picture;
+    if (std::optional<Bitmap> loaded = Resources::LoadPicture(name); loaded && !loaded->IsEmpty()) {
+        picture = std::make_unique<SpritePicture>();
+        picture->Width = loaded->Width();
+        picture->Height = loaded->Height();
+        picture->Premultiplied.assign(loaded->Data(), loaded->Data() + picture->Width * picture->Height);
+        for (Rgba8& pixel : picture->Premultiplied) {
+            pixel = Pixels::PremultipliedPixel(pixel);
+        }
     } else {
         Log::Warning("Sprite '" + name + "' has no picture (looked for '" + Resources::PictureFileName(name) +
                      "'); it is drawn as a plain rectangle.");

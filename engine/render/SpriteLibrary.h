@@ -1,13 +1,27 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 
 namespace Engine {
+
+// A sprite's picture as the renderers sample it: width × height pixels, rows from the top,
+// with each colour already multiplied by its alpha (so scaled edges keep their colour).
+struct SpritePicture {
+    int Width = 0;
+    int Height = 0;
+    std::vector<Rgba8> Premultiplied;
+
+    Rgba8 At(int x, int y) const {
+        return Premultiplied[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)];
+    }
+};
 
 // The pictures sprites name, loaded by resource path ("Sprites/Coin" is
 // data/Resources/Sprites/Coin.png, see Resources::LoadPicture) on first use and kept.
@@ -29,7 +43,7 @@ public:
 
     // The picture, or nullptr for an empty name or a sprite without a picture. The pointer
     // stays valid until Clear, a change of resource root, or the library's end.
-    const Bitmap* Find(std::string_view path);
+    const SpritePicture* Find(std::string_view path);
 
     std::size_t Cached() const { return _sprites.size(); }
     void Clear() { _sprites.clear(); }
@@ -37,7 +51,7 @@ public:
 private:
     // A missing picture is kept as an empty pointer, so that it is looked for (and warned
     // about) once.
-    std::map<std::string, std::unique_ptr<Bitmap>, std::less<>> _sprites;
+    std::map<std::string, std::unique_ptr<SpritePicture>, std::less<>> _sprites;
     std::string _root;
 };
 

@@ -133,8 +133,9 @@ void UiRenderer::DrawRectangle(const DrawCommand& command, Bitmap& target) {
         return;
     }
 
-    const Bitmap* sprite = command.Type == DrawCommand::Kind::Image ? _sprites.Find(command.Sprite) : nullptr;
+    const SpritePicture* sprite = command.Type == DrawCommand::Kind::Image ? _sprites.Find(command.Sprite) : nullptr;
     const Pixels::Premultiplied solid = Pixels::Premultiply(tint);
+    const bool untinted = tint == Rgba8{255, 255, 255, 255};
     const float width = whole.Right - whole.Left;
     const float height = whole.Bottom - whole.Top;
     const float centreX = (whole.Left + whole.Right) * 0.5f;
@@ -142,19 +143,35 @@ void UiRenderer::DrawRectangle(const DrawCommand& command, Bitmap& target) {
     const float originAngle = OriginAngle(command.FillOrigin);
     const float sweep = command.FillAmount * TwoPi;
     const float direction = command.FillClockwise ? 1.0f : -1.0f;
+    if (sprite != nullptr) {
+        // Every row samples the same columns.
+        _columns.resize(static_cast<std::size_t>(cover.X1 - cover.X0));
+        for (int x = cover.X0; x < cover.X1; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f - whole.Left) / width;
+            _columns[static_cast<std::size_t>(x - cover.X0)] = Pixels::TapAt(u, sprite->Width);
+        }
+    }
 
     Rgba8* pixels = target.Data();
     const auto rowLength = static_cast<std::size_t>(target.Width());
     for (int y = cover.Y0; y < cover.Y1; ++y) {
         const float centreOfRow = static_cast<float>(y) + 0.5f;
-        const float v = (centreOfRow - whole.Top) / height;
         // Up is positive, in halves of the rectangle's height.
         const float dy = (centreY - centreOfRow) / (height * 0.5f);
+        const Rgba8* upper = nullptr;
+        const Rgba8* lower = nullptr;
+        int rowWeight = 0;
+        if (sprite != nullptr) {
+            const Pixels::Tap tap = Pixels::TapAt((centreOfRow - whole.Top) / height, sprite->Height);
+            const auto spriteRow = static_cast<std::size_t>(sprite->Width);
+            upper = sprite->Premultiplied.data() + static_cast<std::size_t>(tap.First) * spriteRow;
+            lower = sprite->Premultiplied.data() + static_cast<std::size_t>(tap.Second) * spriteRow;
+            rowWeight = tap.Weight;
+        }
         Rgba8* row = pixels + static_cast<std::size_t>(y) * rowLength;
         for (int x = cover.X0; x < cover.X1; ++x) {
-            const float centreOfColumn = static_cast<float>(x) + 0.5f;
             if (radial) {
-                const float dx = (centreOfColumn - centreX) / (width * 0.5f);
+                const float dx = (static_cast<float>(x) + 0.5f - centreX) / (width * 0.5f);
                 // Clockwise on screen (y up) is the negative mathematical direction.
                 float angle = (originAngle - std::atan2(dy, dx)) * direction;
                 angle -= TwoPi * std::floor(angle / TwoPi);
@@ -163,8 +180,12 @@ void UiRenderer::DrawRectangle(const DrawCommand& command, Bitmap& target) {
                 }
             }
             if (sprite != nullptr) {
-                const float u = (centreOfColumn - whole.Left) / width;
-                Pixels::BlendOver(row[x], Pixels::Modulate(Pixels::SampleBilinear(*sprite, u, v), tint));
+                Pixels::Premultiplied colour =
+                    Pixels::Bilinear(upper, lower, _columns[static_cast<std::size_t>(x - cover.X0)], rowWeight);
+                if (!untinted) {
+                    colour = Pixels::Modulate(colour, solid);
+                }
+                Pixels::BlendOver(row[x], colour);
             } else {
                 Pixels::BlendOver(row[x], solid);
             }

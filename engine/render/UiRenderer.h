@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/PixelBlend.h"
 #include "engine/ui/DrawList.h"
 
 namespace Engine {
@@ -76,6 +77,8 @@ private:
     // The clip in force is the last one; the first is the whole target.
     std::vector<PixelRect> _clips;
     std::vector<std::string> _unknownGradients;
+    // Scratch: the sprite columns the pixels of one rectangle sample.
+    std::vector<Pixels::Tap> _columns;
     float _scale = 1.0f;
     int _height = 0;
 };

@@ -439,7 +439,7 @@ void WorldRenderer::DrawSprite(const Frame& frame, const SpriteRenderer& rendere
     }
     ++_spritesDrawn;
 
-    const Bitmap* picture = _sprites.Find(renderer.Sprite());
+    const SpritePicture* picture = _sprites.Find(renderer.Sprite());
     const Pixels::Premultiplied solid = Pixels::Premultiply(tint);
     const float planeDistance = Vector3::Dot(origin, normal);
     const float arcRadians = arc * std::numbers::pi_v<float> / 180.0f;
@@ -507,7 +507,11 @@ void WorldRenderer::DrawSprite(const Frame& frame, const SpriteRenderer& rendere
             }
             // Picture rows run from the top, v from the bottom.
             const Pixels::Premultiplied colour =
-                picture != nullptr ? Pixels::Modulate(Pixels::SampleBilinear(*picture, u, 1.0f - v), tint) : solid;
+                picture != nullptr
+                    ? Pixels::Modulate(Pixels::SampleBilinear(picture->Premultiplied.data(), picture->Width,
+                                                              picture->Height, u, 1.0f - v),
+                                       solid)
+                    : solid;
             Pixels::BlendOver(pixels[index], colour);
         }
     }

@@ -9,6 +9,7 @@
 #include "engine/render/TtfTextMeasurer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/FixedAdvanceTextMeasurer.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -136,6 +137,33 @@ TEST(TtfTextMeasurer, GivesTextsThePreferredSizeTheRendererDraws) {
     }
     Engine::TtfTextMeasurer broken(fonts, -1.0f);
     EXPECT_EQ(broken.ScaleFactor(), 1.0f) << "a factor that is not positive counts as 1";
+}
+
+TEST(TtfTextMeasurer, InstalledAsTheDefaultItMeasuresEveryTextWithoutAMeasurerOfItsOwn) {
+    // Restores the fixed-advance default even when an expectation fails.
+    struct DefaultGuard {
+        ~DefaultGuard() { Engine::Text::SetDefaultMeasurer(nullptr); }
+    } guard;
+    Engine::HeadlessDriver driver;
+    Engine::Scene& scene = driver.Scenes().CreateScene("Text");
+    Engine::Text& text = scene.CreateNode("Label").AddComponent<Engine::Text>();
+    // "iiii" is narrow in a real font and two font sizes wide at a fixed advance.
+    text.SetText("iiii");
+    text.SetFontSize(20.0f);
+    EXPECT_FLOAT_EQ(text.PreferredWidth(), 40.0f) << "the fixed advance measures before a font is installed";
+
+    Engine::Text::SetDefaultMeasurer(&Engine::TtfTextMeasurer::Shared());
+    const float fontWidth = static_cast<float>(FontLibrary::Shared().Measure("iiii", 20).x);
+    EXPECT_FLOAT_EQ(text.PreferredWidth(), fontWidth) << "the installed default should measure";
+    EXPECT_LT(fontWidth, 40.0f);
+
+    const Engine::FixedAdvanceTextMeasurer& fixed = Engine::FixedAdvanceTextMeasurer::Shared();
+    text.SetMeasurer(&fixed);
+    EXPECT_FLOAT_EQ(text.PreferredWidth(), 40.0f) << "a text's own measurer wins over the default";
+
+    Engine::Text::SetDefaultMeasurer(nullptr);
+    text.SetMeasurer(nullptr);
+    EXPECT_FLOAT_EQ(text.PreferredWidth(), 40.0f) << "nullptr puts the fixed advance back";
 }
 
 } // namespace

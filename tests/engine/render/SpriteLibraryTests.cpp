@@ -48,7 +48,7 @@ TEST(SpriteLibrary, LoadsEachPictureOnceWarnsOnceForAMissingOneAndStartsAfreshFo
     EXPECT_EQ(sprites.Find(""), nullptr) << "no name is a plain rectangle, not a missing sprite";
     {
         FixtureResources resources;
-        const Engine::Bitmap* first = sprites.Find("Sprites/Quadrants");
+        const Engine::SpritePicture* first = sprites.Find("Sprites/Quadrants");
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(sprites.Find("Sprites/Quadrants"), first) << "a sprite is loaded once and kept";
         EXPECT_EQ(sprites.Find("Sprites/Coin"), nullptr) << "the fixture root has no coin";
