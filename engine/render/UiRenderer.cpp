@@ -9,6 +9,7 @@
 #include "engine/render/PixelBlend.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextGradients.h"
+#include "engine/render/TtfTextMeasurer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -274,6 +275,7 @@ void RenderCanvases(Bitmap& target) {
     for (std::size_t i = 0; i < Canvas::Enabled().size(); ++i) {
         Canvas& canvas = *Canvas::Enabled()[i];
         canvas.SetScreenSize(width, height);
+        TtfTextMeasurer::Shared().SetScaleFactor(canvas.ScaleFactor());
         list.Clear();
         canvas.BuildDrawList(list);
         renderer.Draw(list, canvas.ScaleFactor(), target);

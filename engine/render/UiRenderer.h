@@ -86,6 +86,10 @@ private:
 // Draws every enabled canvas (Canvas::Enabled(), in that order) over the target: sets each
 // canvas' screen size to the target's size, builds its draw list and draws it at the canvas'
 // scale factor. Call it after the world renderer, once per frame, from the main thread.
+//
+// Before each canvas lays out, TtfTextMeasurer::Shared() is given that canvas' scale factor,
+// so texts it measures get the widths they are drawn with (exactly so while the canvases
+// share one scale factor, as canvases of one reference resolution do).
 void RenderCanvases(Bitmap& target);
 
 } // namespace Engine

@@ -144,6 +144,7 @@ TEST(TtfTextMeasurer, InstalledAsTheDefaultItMeasuresEveryTextWithoutAMeasurerOf
     struct DefaultGuard {
         ~DefaultGuard() { Engine::Text::SetDefaultMeasurer(nullptr); }
     } guard;
+    Engine::TtfTextMeasurer::Shared().SetScaleFactor(1.0f);
     Engine::HeadlessDriver driver;
     Engine::Scene& scene = driver.Scenes().CreateScene("Text");
     Engine::Text& text = scene.CreateNode("Label").AddComponent<Engine::Text>();

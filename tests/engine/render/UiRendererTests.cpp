@@ -8,6 +8,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextGradients.h"
+#include "engine/render/TtfTextMeasurer.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -388,6 +389,9 @@ TEST(RenderCanvases, DrawsEveryEnabledCanvasAtTheTargetsSizeAndScale) {
     EXPECT_EQ(ink.Bottom, 960 - 50 - 1);
     EXPECT_EQ(image.Pixel(100, 860), (Rgba8{0, 255, 0, 255})) << "the disabled canvas drew: "
                                                              << Describe(image.Pixel(100, 860));
+    EXPECT_EQ(Engine::TtfTextMeasurer::Shared().ScaleFactor(), 0.5f)
+        << "the font measurer should measure at the scale the canvas is drawn at";
+    Engine::TtfTextMeasurer::Shared().SetScaleFactor(1.0f);
 }
 
 } // namespace
