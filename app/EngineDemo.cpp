@@ -17,6 +17,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/UiRenderer.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
@@ -208,7 +209,7 @@ int main(int argc, char** argv) {
             Engine::WorldRenderer renderer;
             Engine::Bitmap image(Engine::Screen::Width(), Engine::Screen::Height());
             renderer.Render(image);
-            // UI: RenderCanvases(image) once the UI renderer lands.
+            Engine::RenderCanvases(image);
             image.SavePng(screenshot);
             std::printf("Wrote %s (%dx%d, %zu triangles).\n", screenshot.c_str(), image.Width(), image.Height(),
                         renderer.TrianglesDrawn());

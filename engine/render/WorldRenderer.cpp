@@ -4,12 +4,16 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
+#include "engine/render/PixelBlend.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TinyFont.h"
 #include "engine/scene/Node.h"
 
@@ -176,6 +180,10 @@ struct WorldRenderer::Frame {
     }
 };
 
+WorldRenderer::WorldRenderer() : WorldRenderer(SpriteLibrary::Shared()) {}
+
+WorldRenderer::WorldRenderer(SpriteLibrary& sprites) : _sprites(sprites) {}
+
 Vector3 WorldRenderer::LightDirection() { return Vector3{0.35f, -1.0f, 0.55f}.Normalized(); }
 
 Color WorldRenderer::Shade(Color color, Vector3 worldNormal) {
@@ -191,11 +199,13 @@ bool WorldRenderer::Render(Bitmap& target) {
     }
     target.Fill(Rgba8{0, 0, 0, 255});
     _trianglesDrawn = 0;
+    _spritesDrawn = 0;
     return false;
 }
 
 void WorldRenderer::Render(const Camera& camera, Bitmap& target) {
     _trianglesDrawn = 0;
+    _spritesDrawn = 0;
     target.Fill(Rgba8::FromColor(camera.BackgroundColor()));
     if (target.IsEmpty()) {
         return;
@@ -218,6 +228,7 @@ void WorldRenderer::Render(const Camera& camera, Bitmap& target) {
                   std::numeric_limits<float>::infinity());
     _view.resize(MaxMeshVertices);
     DrawShapes(frame, target);
+    DrawSprites(frame, target);
     DrawDebug(frame, target);
 }
 
@@ -348,6 +359,160 @@ void WorldRenderer::Rasterise(const ScreenVertex& v0, const ScreenVertex& v1In, 
             w0 += step0;
             w1 += step1;
             w2 += step2;
+        }
+    }
+}
+
+void WorldRenderer::DrawSprites(const Frame& frame, Bitmap& target) {
+    _spriteOrder.clear();
+    const auto renderers = SpriteRenderer::Enabled();
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        _spriteOrder.push_back({frame.ToView(renderers[i]->GetNode().Position()).z, i, renderers[i]});
+    }
+    // Far to near; equal depths keep the enabling order, so the picture never depends on the sort.
+    std::sort(_spriteOrder.begin(), _spriteOrder.end(), [](const SpriteDraw& a, const SpriteDraw& b) {
+        return a.Depth != b.Depth ? a.Depth > b.Depth : a.Order < b.Order;
+    });
+    for (const SpriteDraw& sprite : _spriteOrder) {
+        DrawSprite(frame, *sprite.Renderer, target);
+    }
+}
+
+void WorldRenderer::DrawSprite(const Frame& frame, const SpriteRenderer& renderer, Bitmap& target) {
+    const Rgba8 tint = Rgba8::FromColor(renderer.GetColor());
+    const float fillPoint = std::clamp(renderer.GetFloat("_FillPoint", 1.0f), 0.0f, 1.0f);
+    const float arc = std::clamp(renderer.GetFloat("_Arc2", 360.0f), 0.0f, 360.0f);
+    const long fillDirection = std::lround(renderer.GetFloat("_FillDirection", 0.0f));
+    if (tint.a == 0 || fillPoint <= 0.0f || arc <= 0.0f) {
+        return;
+    }
+    const Node& node = renderer.GetNode();
+    const Vector3 scale = node.LossyScale();
+    const Quaternion rotation = frame.InverseCameraRotation * node.Rotation();
+    const Vector3 origin = frame.ToView(node.Position());
+    const Vector3 axisX = rotation * Vector3{scale.x, 0.0f, 0.0f};
+    const Vector3 axisY = rotation * Vector3{0.0f, scale.y, 0.0f};
+    const float lengthX2 = Vector3::Dot(axisX, axisX);
+    const float lengthY2 = Vector3::Dot(axisY, axisY);
+    if (!(lengthX2 > 1e-12f && lengthY2 > 1e-12f)) {
+        return;
+    }
+    const float reach = 0.5f * std::sqrt(lengthX2 + lengthY2);
+    if (origin.z + reach < frame.Near || origin.z - reach > frame.Far) {
+        return;
+    }
+    const Vector3 normal = Vector3::Cross(axisX, axisY);
+
+    // The screen box of the four corners; a quad reaching behind the camera may cover anything.
+    const int width = target.Width();
+    const int height = target.Height();
+    int minX = 0;
+    int maxX = width - 1;
+    int minY = 0;
+    int maxY = height - 1;
+    const Vector3 corners[4] = {origin - axisX * 0.5f - axisY * 0.5f, origin + axisX * 0.5f - axisY * 0.5f,
+                                origin - axisX * 0.5f + axisY * 0.5f, origin + axisX * 0.5f + axisY * 0.5f};
+    const bool allInFront = !frame.Perspective || std::all_of(std::begin(corners), std::end(corners),
+                                                              [&](const Vector3& c) { return c.z >= frame.Near; });
+    if (allInFront) {
+        float left = std::numeric_limits<float>::infinity();
+        float right = -left;
+        float top = left;
+        float bottom = -left;
+        for (const Vector3& corner : corners) {
+            const ScreenVertex p = frame.Project(corner);
+            left = std::min(left, p.X);
+            right = std::max(right, p.X);
+            top = std::min(top, p.Y);
+            bottom = std::max(bottom, p.Y);
+        }
+        minX = ClampToInt(std::floor(left), 0, width - 1);
+        maxX = ClampToInt(std::ceil(right), 0, width - 1);
+        minY = ClampToInt(std::floor(top), 0, height - 1);
+        maxY = ClampToInt(std::ceil(bottom), 0, height - 1);
+        if (!(right >= 0.0f && left < frame.Width && bottom >= 0.0f && top < frame.Height)) {
+            return;
+        }
+    }
+    if (minX > maxX || minY > maxY) {
+        return;
+    }
+    ++_spritesDrawn;
+
+    const SpritePicture* picture = _sprites.Find(renderer.Sprite());
+    const Pixels::Premultiplied solid = Pixels::Premultiply(tint);
+    const float planeDistance = Vector3::Dot(origin, normal);
+    const float arcRadians = arc * std::numbers::pi_v<float> / 180.0f;
+    const float twoPi = 2.0f * std::numbers::pi_v<float>;
+    Rgba8* pixels = target.Data();
+    for (int y = minY; y <= maxY; ++y) {
+        const float ndcY = 1.0f - (static_cast<float>(y) + 0.5f) / frame.Height * 2.0f;
+        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        for (int x = minX; x <= maxX; ++x) {
+            const float ndcX = (static_cast<float>(x) + 0.5f) / frame.Width * 2.0f - 1.0f;
+            // Where the pixel's ray meets the quad's plane.
+            Vector3 point;
+            float depth = 0.0f;
+            if (frame.Perspective) {
+                const Vector3 ray{ndcX * frame.Aspect / frame.Focal, ndcY / frame.Focal, 1.0f};
+                const float denominator = Vector3::Dot(ray, normal);
+                if (denominator == 0.0f) {
+                    continue;
+                }
+                const float t = planeDistance / denominator;
+                if (!(t >= frame.Near && t <= frame.Far)) {
+                    continue;
+                }
+                point = ray * t;
+                depth = -1.0f / t;
+            } else {
+                if (normal.z == 0.0f) {
+                    continue;
+                }
+                const Vector3 start{ndcX * frame.OrthographicSize * frame.Aspect, ndcY * frame.OrthographicSize, 0.0f};
+                const float t = Vector3::Dot(origin - start, normal) / normal.z;
+                if (!(t >= frame.Near && t <= frame.Far)) {
+                    continue;
+                }
+                point = {start.x, start.y, t};
+                depth = t;
+            }
+            const std::size_t index = row + static_cast<std::size_t>(x);
+            if (!(depth < _depth[index])) {
+                continue;
+            }
+            const Vector3 relative = point - origin;
+            const float a = Vector3::Dot(relative, axisX) / lengthX2;
+            const float b = Vector3::Dot(relative, axisY) / lengthY2;
+            if (!(std::fabs(a) <= 0.5f && std::fabs(b) <= 0.5f)) {
+                continue;
+            }
+            const float u = a + 0.5f;
+            const float v = b + 0.5f;
+            if (fillPoint < 1.0f) {
+                const float along = fillDirection == 1 ? 1.0f - u : fillDirection == 2 ? v : fillDirection == 3 ? 1.0f - v : u;
+                if (!(along < fillPoint)) {
+                    continue;
+                }
+            }
+            if (arc < 360.0f) {
+                // Clockwise from the top, as seen from the front.
+                float angle = std::atan2(u - 0.5f, v - 0.5f);
+                if (angle < 0.0f) {
+                    angle += twoPi;
+                }
+                if (!(angle < arcRadians)) {
+                    continue;
+                }
+            }
+            // Picture rows run from the top, v from the bottom.
+            const Pixels::Premultiplied colour =
+                picture != nullptr
+                    ? Pixels::Modulate(Pixels::SampleBilinear(picture->Premultiplied.data(), picture->Width,
+                                                              picture->Height, u, 1.0f - v),
+                                       solid)
+                    : solid;
+            Pixels::BlendOver(pixels[index], colour);
         }
     }
 }

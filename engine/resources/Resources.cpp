@@ -7,6 +7,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/Errors.h"
+
 namespace Engine::Resources {
 
 namespace {
@@ -112,6 +114,21 @@ std::string FileName(const std::string& path) {
     }
     return base + ".json";
 }
+
+std::optional<Bitmap> LoadPicture(const std::string& path) {
+    const std::string file = PictureFileName(path);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return std::nullopt;
+    }
+    try {
+        return Bitmap::LoadPng(file);
+    } catch (const ArgumentError&) {
+        return std::nullopt;
+    }
+}
+
+std::string PictureFileName(const std::string& path) { return ResourcesFolder() + path + ".png"; }
 
 void SetRoot(std::string root) {
     CurrentRoot() = std::move(root);

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
-// Text assets shipped with the game, looked up by resource path ("Localization/English").
-// A path names the file "<root>/Resources/<path>.json", or "<root>/Resources/<path>.txt"
-// when there is no .json file. The root starts as the game's data folder.
+#include "engine/render/Bitmap.h"
+
+// Assets shipped with the game, looked up by resource path ("Localization/English").
+// A text path names the file "<root>/Resources/<path>.json", or "<root>/Resources/<path>.txt"
+// when there is no .json file; a picture path names "<root>/Resources/<path>.png". The root
+// starts as the game's data folder.
 namespace Engine::Resources {
 
 // The whole text of the asset, or nothing when no such file can be read.
@@ -21,6 +24,13 @@ std::vector<std::string> List(const std::string& folder, bool recursive);
 // The file a resource path reads from: the .json file when it exists, otherwise the .txt file
 // when that exists, otherwise the .json file's name. For messages that point a designer at a file.
 std::string FileName(const std::string& path);
+
+// The picture ("Sprites/Coin" reads "<root>/Resources/Sprites/Coin.png") as RGBA8 pixels, or
+// nothing when there is no such file or it is not a picture the image library can read.
+std::optional<Bitmap> LoadPicture(const std::string& path);
+
+// The file a picture's resource path reads from.
+std::string PictureFileName(const std::string& path);
 
 // Points the loader at another data folder (tests point it at their fixtures).
 void SetRoot(std::string root);

@@ -4,8 +4,22 @@
 
 namespace Engine {
 
-const ITextMeasurer& Text::Measurer() const {
-    return _measurer != nullptr ? *_measurer : FixedAdvanceTextMeasurer::Shared();
+namespace {
+
+const ITextMeasurer*& InstalledDefault() {
+    static const ITextMeasurer* measurer = nullptr;
+    return measurer;
+}
+
+} // namespace
+
+const ITextMeasurer& Text::Measurer() const { return _measurer != nullptr ? *_measurer : DefaultMeasurer(); }
+
+void Text::SetDefaultMeasurer(const ITextMeasurer* measurer) { InstalledDefault() = measurer; }
+
+const ITextMeasurer& Text::DefaultMeasurer() {
+    const ITextMeasurer* installed = InstalledDefault();
+    return installed != nullptr ? *installed : FixedAdvanceTextMeasurer::Shared();
 }
 
 float Text::PreferredWidth() const { return Measurer().Measure(_text, _fontSize).x; }

@@ -26,9 +26,15 @@ public:
     void SetGradientPreset(std::string preset) { _gradientPreset = std::move(preset); }
 
     // The measurer used for the preferred size. It must outlive this text; nullptr goes back
-    // to FixedAdvanceTextMeasurer::Shared().
+    // to the default measurer.
     void SetMeasurer(const ITextMeasurer* measurer) { _measurer = measurer; }
     const ITextMeasurer& Measurer() const;
+
+    // The measurer of every text not given one of its own: FixedAdvanceTextMeasurer::Shared()
+    // until the application installs a font-backed one (nullptr goes back to that). It must
+    // live as long as it is installed.
+    static void SetDefaultMeasurer(const ITextMeasurer* measurer);
+    static const ITextMeasurer& DefaultMeasurer();
 
     // The size the whole text needs at its font size.
     float PreferredWidth() const;

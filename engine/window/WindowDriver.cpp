@@ -9,6 +9,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/SystemLanguage.h"
+#include "engine/render/UiRenderer.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
@@ -119,7 +120,7 @@ void WindowDriver::RunFrame() {
 
     _frame.Resize(Screen::Width(), Screen::Height());
     _renderer.Render(_frame);
-    // UI: RenderCanvases(_frame) once the UI renderer lands.
+    RenderCanvases(_frame);
     Present();
 
     // Without vertical sync, or when the target is below the refresh rate, sleep the rest of
