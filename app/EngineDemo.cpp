@@ -165,7 +165,7 @@ bool ParseCount(const char* text, long long& out) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: engine-demo [--scene PATH] [--frames N] [--screenshot PATH] [--debug]\n");
+    std::fprintf(stderr, "usage: engine-demo [--scene PATH] [--frames N] [--screenshot PATH] [--window-screenshot PATH] [--debug]\n");
     return 2;
 }
 
@@ -174,6 +174,7 @@ int Usage() {
 int main(int argc, char** argv) {
     long long frames = -1;
     std::string screenshot;
+    std::string windowScreenshot;
     std::string scenePath = DefaultScene;
     bool debug = false;
     for (int i = 1; i < argc; ++i) {
@@ -184,6 +185,8 @@ int main(int argc, char** argv) {
             }
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
             screenshot = argv[++i];
+        } else if (std::strcmp(argv[i], "--window-screenshot") == 0 && i + 1 < argc) {
+            windowScreenshot = argv[++i];
         } else if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc) {
             scenePath = argv[++i];
             // A file named from the current folder, else a path inside the data folder.
@@ -224,6 +227,12 @@ int main(int argc, char** argv) {
             std::printf("; the button was clicked %d times", counter->Clicks());
         }
         std::printf(".\n");
+        if (!windowScreenshot.empty()) {
+            // The last frame the window presented, as the player saw it.
+            window.FrameImage().SavePng(windowScreenshot);
+            std::printf("Wrote %s (%dx%d).\n", windowScreenshot.c_str(), window.FrameImage().Width(),
+                        window.FrameImage().Height());
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "engine-demo: %s\n", error.what());
         return 1;
