@@ -1,11 +1,16 @@
 #include "core/GameComponents.h"
 
+#include "audio/Audio.h"
+#include "audio/Music.h"
+#include "audio/TapOnButton.h"
 #include "core/GameFocus.h"
 #include "core/PauseGame.h"
 #include "core/monocache/GlobalUpdate.h"
 #include "core/tools/FPSInstaller.h"
 #include "core/tools/RandomRotation.h"
 #include "core/tools/extensions/StartupDeactivator.h"
+#include "settings/ui/AnimationsSettingsDisplay.h"
+#include "settings/ui/AudioSettingsDisplay.h"
 #include "time/timer/TimerTicker.h"
 
 namespace Zelt {
@@ -22,6 +27,12 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Tools::RandomRotation>();
     registry.Register<Tools::Extensions::StartupDeactivator>();
     registry.Register<Time::Timer::TimerTicker>();
+    // Settings and audio.
+    registry.Register<Sound::Audio>();
+    registry.Register<Sound::Music>();
+    registry.Register<Sound::TapOnButton>();
+    registry.Register<Settings::AudioSettingsDisplay>();
+    registry.Register<Settings::AnimationsSettingsDisplay>();
 }
 
 } // namespace Zelt
