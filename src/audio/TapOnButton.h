@@ -36,6 +36,7 @@ public:
 
     // Uses this clip in place of the one named by _clip.
     void SetClip(std::shared_ptr<Engine::AudioClip> clip);
+    const std::shared_ptr<Engine::AudioClip>& Clip() const { return _clip; }
 
     void Awake() override;
     void Update() override;
