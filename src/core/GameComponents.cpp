@@ -1,5 +1,8 @@
 #include "core/GameComponents.h"
 
+#include "audio/Audio.h"
+#include "audio/Music.h"
+#include "audio/TapOnButton.h"
 #include "core/GameFocus.h"
 #include "core/PauseGame.h"
 #include "core/monocache/GlobalUpdate.h"
@@ -12,6 +15,8 @@
 #include "localization/ui/LanguageItem.h"
 #include "localization/ui/LanguageWindow.h"
 #include "localization/ui/SystemLanguageItem.h"
+#include "settings/ui/AnimationsSettingsDisplay.h"
+#include "settings/ui/AudioSettingsDisplay.h"
 #include "time/timer/TimerTicker.h"
 #include "ui/switches/ButtonState.h"
 #include "ui/switches/ButtonSwitch.h"
@@ -145,6 +150,12 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Localization::LanguageWindow>();
     registry.Register<Localization::LanguageItem>();
     registry.Register<Localization::SystemLanguageItem>();
+    // Settings and audio.
+    registry.Register<Sound::Audio>();
+    registry.Register<Sound::Music>();
+    registry.Register<Sound::TapOnButton>();
+    registry.Register<Settings::AudioSettingsDisplay>();
+    registry.Register<Settings::AnimationsSettingsDisplay>();
 }
 
 } // namespace Zelt
