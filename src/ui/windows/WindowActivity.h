@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "control/IWindowActivity.h"
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Object.h"
@@ -19,7 +20,7 @@ class Window;
 // A window leaves the list when it starts closing; a window opened twice is listed twice and
 // leaves one entry per closing. Handlers that subscribed to a window's Closing before it was
 // opened run before it leaves the list, so they still count it.
-class WindowActivity : public Common::SingletonBehaviour<WindowActivity> {
+class WindowActivity : public Common::SingletonBehaviour<WindowActivity>, public Control::IWindowActivity {
 public:
     WindowActivity() = default;
     ~WindowActivity() override;
@@ -36,7 +37,7 @@ public:
     void Clear();
 
     std::size_t Count() const { return _windows.size(); }
-    bool IsActive() const { return _isActive; }
+    bool IsActive() const override { return _isActive; }
     Engine::EventSource<bool>& ActiveChanged() { return _activeChanged; }
 
     void Update() override;

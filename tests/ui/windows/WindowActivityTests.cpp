@@ -8,6 +8,7 @@
 #include "ui/UiTestScene.h"
 #include "ui/windows/StateWindow.h"
 #include "ui/windows/Window.h"
+#include "control/ControlUpdater.h"
 #include "ui/windows/WindowActivity.h"
 #include "ui/windows/animations/InstantWindowAnimation.h"
 
@@ -178,6 +179,30 @@ TEST_F(WindowStack, AWindowWithoutAnAnimationRefusesToOpen) {
     EXPECT_TRUE(events.Seen.empty()) << "nothing is announced for a window that cannot move";
     EXPECT_EQ(bare.State(), StateWindow::Close);
     EXPECT_EQ(activity->Count(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowStack, MovementInputStandsStillWhileAWindowIsOpen) {
+    auto& updater = scene.CreateNode("Control").AddComponent<Zelt::Control::ControlUpdater>();
+    int updated = 0;
+    int locked = 0;
+    Engine::EventHandle onUpdated = updater.Updated().Add([&] { ++updated; });
+    Engine::EventHandle onLocked = updater.LockUpdated().Add([&] { ++locked; });
+
+    driver.Step(UiTestScene::Frame);
+    EXPECT_EQ(updated, 1) << "no window: the control moves";
+    a->Open();
+    driver.Step(UiTestScene::Frame);
+    EXPECT_EQ(locked, 1) << "the scene's window activity must lock the control without being handed to it";
+    a->Close();
+    driver.Step(UiTestScene::Frame);
+    EXPECT_EQ(updated, 2);
+
+    updater.Updated().Remove(onUpdated);
+    updater.LockUpdated().Remove(onLocked);
 }
 
 } // namespace
