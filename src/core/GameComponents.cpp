@@ -2,6 +2,7 @@
 
 #include "audio/Audio.h"
 #include "audio/Music.h"
+#include "audio/MusicLauncher.h"
 #include "audio/TapOnButton.h"
 #include "core/GameFocus.h"
 #include "core/PauseGame.h"
@@ -154,6 +155,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Sound::Audio>();
     registry.Register<Sound::Music>();
     registry.Register<Sound::TapOnButton>();
+    registry.Register<Sound::MusicLauncher>();
     registry.Register<Settings::AudioSettingsDisplay>();
     registry.Register<Settings::AnimationsSettingsDisplay>();
 }

@@ -8,6 +8,7 @@
 #include "audio/Audio.h"
 #include "audio/DataAudioClipTypeSound.h"
 #include "audio/SoundType.h"
+#include "control/ZeltInput.h"
 #include "engine/audio/AudioTestSupport.h"
 #include "engine/ui/Slider.h"
 #include "state/data/GameSettingsData.h"
@@ -15,7 +16,6 @@
 namespace {
 
 using Game::Core::GameSettingsData;
-using SoundSceneTests::FirstTouchMusicStart;
 using SoundSceneTests::SoundScene;
 using Zelt::Sound::DataAudioClipTypeSound;
 using Zelt::Sound::SoundType;
@@ -36,7 +36,7 @@ TEST_F(AudioScene, AFirstStartPlaysSoundsAndStartsTheMusicAtTheFirstTouch) {
     AddAudio();
     LoadSettings(GameSettingsData{});
     AddInterface(false);
-    FirstTouchMusicStart launcher(*Tap, *Audio, Settings);
+    AddMusicLauncher();
     int changes = 0;
     const Engine::EventHandle changed = Audio->Changed().Add([&changes] { ++changes; });
 
@@ -56,7 +56,7 @@ TEST_F(AudioScene, WithTheMusicSavedOffTheFirstTouchStaysSilentUntilTheSwitchTur
     AddAudio();
     LoadSettings(Saved(false, true));
     AddInterface(false);
-    FirstTouchMusicStart launcher(*Tap, *Audio, Settings);
+    AddMusicLauncher();
     int changes = 0;
     const Engine::EventHandle changed = Audio->Changed().Add([&changes] { ++changes; });
 
@@ -152,6 +152,32 @@ TEST(Audio, PlaysTheFirstListedClipOfASoundType) {
     EXPECT_EQ(world.Starts("second"), 0) << "only the first entry of a type may play";
     EXPECT_EQ(world.Starts("behind"), 0) << "an entry without a clip must play nothing, not a later entry";
     EXPECT_EQ(world.Calls.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AudioScene, ATapOnTheFieldStartsTheMusicOnlyOnceTheSettingsAreKnown) {
+    AddAudio();
+    AddInterface(false);
+    Zelt::Sound::MusicLauncher& launcher = AddMusicLauncher();
+    Zelt::ZeltInput::SetIsEnabled(true); // as the scene's control updater does
+    const Engine::Vector2 onField{700, 1500};
+
+    Click(onField);
+    EXPECT_TRUE(launcher.IsWaiting()) << "before the settings load, whether music is on is unknown";
+    EXPECT_FALSE(Audio->IsPlayMusic());
+
+    LoadSettings(GameSettingsData{});
+    Click(onField);
+    EXPECT_FALSE(launcher.IsWaiting()) << "the first tap once the settings are known launches";
+    Driver.Step();
+    EXPECT_TRUE(Audio->IsPlayingMusic()) << "a tap on the field must start the music like a button";
+
+    Click(onField);
+    Click(PlayButton);
+    EXPECT_EQ(Starts("track"), 1) << "later taps must not restart the music";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "audio/Audio.h"
 #include "audio/Music.h"
+#include "audio/MusicLauncher.h"
 #include "audio/TapOnButton.h"
 #include "core/GameComponents.h"
 #include "engine/audio/AudioSystem.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "control/taps/WebGLTapOnFieldAction.h"
 #include "settings/GameSettings.h"
 #include "settings/ui/AudioSettingsDisplay.h"
 #include "state/data/GameSettingsData.h"
@@ -60,6 +62,7 @@ struct SoundScene {
     Engine::Node* CanvasNode = nullptr;
     Engine::Button* Play = nullptr;
     Zelt::Sound::TapOnButton* Tap = nullptr;
+    Zelt::Selectable::TapOnFieldAction* FieldTaps = nullptr;
     Engine::Node* SettingsWindow = nullptr;
     Zelt::UI::Switches::ClickerSwitch* MusicSwitchState = nullptr;
     Zelt::UI::Switches::ClickerSwitch* SoundSwitchState = nullptr;
@@ -110,6 +113,18 @@ struct SoundScene {
 
     void LoadSettings(const Game::Core::GameSettingsData& data) { Settings.Init(data); }
 
+    // The music launcher, listening to the interface's clicks and to taps on the field.
+    Zelt::Sound::MusicLauncher& AddMusicLauncher() {
+        Engine::Node& node = Scene.CreateNode("MusicLauncher");
+        node.SetActive(false);
+        FieldTaps = &node.AddComponent<Zelt::Selectable::WebGLTapOnFieldAction>();
+        auto& launcher = node.AddComponent<Zelt::Sound::MusicLauncher>();
+        Engine::FieldAccess::Set(launcher, "_tapOnFieldAction", ".");
+        Engine::FieldAccess::Set(launcher, "_tapOnButton", "Canvas");
+        node.SetActive(true);
+        return launcher;
+    }
+
     // A press and release at the point: the press is seen in the first frame, the click of
     // the button under it in the second.
     void Click(Engine::Vector2 at) {
@@ -156,30 +171,6 @@ struct SoundScene {
         node.SetActive(wasActive);
         return state;
     }
-};
-
-// What the music launcher does on the first tap on a button: start the music on the next
-// frame if the player has it on and it is not playing yet. It then stops listening.
-class FirstTouchMusicStart {
-public:
-    FirstTouchMusicStart(Zelt::Sound::TapOnButton& tap, Zelt::Sound::Audio& audio,
-                         const Zelt::Settings::GameSettings& settings)
-        : _tap(tap) {
-        _handle = tap.Clicked().Add([this, &audio, &settings] {
-            _tap.Clicked().Remove(_handle);
-            _handle = {};
-            if (!audio.IsPlayingMusic() && settings.IsMusicOn() && audio.Music() != nullptr) {
-                audio.Music()->SetPlay(true);
-            }
-        });
-    }
-    ~FirstTouchMusicStart() { _tap.Clicked().Remove(_handle); }
-    FirstTouchMusicStart(const FirstTouchMusicStart&) = delete;
-    FirstTouchMusicStart& operator=(const FirstTouchMusicStart&) = delete;
-
-private:
-    Zelt::Sound::TapOnButton& _tap;
-    Engine::EventHandle _handle;
 };
 
 } // namespace SoundSceneTests

@@ -12,7 +12,6 @@ namespace {
 
 using Game::Core::GameSettingsData;
 using Game::Core::SettingsBoolValueData;
-using SoundSceneTests::FirstTouchMusicStart;
 using SoundSceneTests::SoundScene;
 
 class AudioSettingsDisplayTest : public testing::Test, public SoundScene {
@@ -26,7 +25,7 @@ protected:
 TEST_F(AudioSettingsDisplayTest, ShowsTheAudioAfreshEachTimeTheWindowOpens) {
     // The window is built and shown before the first touch has started the music.
     AddInterface(true);
-    FirstTouchMusicStart launcher(*Tap, *Audio, Settings);
+    AddMusicLauncher();
     EXPECT_FALSE(MusicSwitchState->IsOn()) << "the music is not playing yet";
     EXPECT_TRUE(SoundSwitchState->IsOn());
 
