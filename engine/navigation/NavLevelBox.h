@@ -28,6 +28,8 @@ public:
     std::array<Vector3, 8> WorldCorners() const;
 
 protected:
+    friend class NavWorld;
+
     NavLevelBox() = default;
 
     // The world this box is part of while it is enabled.

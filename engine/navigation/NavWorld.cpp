@@ -140,6 +140,12 @@ NavWorld::~NavWorld() {
         agent->_world = nullptr;
         agent->_crowdIndex = -1;
     }
+    for (NavFloor* floor : _floors) {
+        floor->_world = nullptr;
+    }
+    for (NavObstacle* obstacle : _obstacles) {
+        obstacle->_world = nullptr;
+    }
     _crowd.reset();
     if (g_world == this) {
         g_world = nullptr;
@@ -207,7 +213,10 @@ void NavWorld::Rebuild() {
         geometry.AddObstacle(obstacle->WorldCorners());
     }
     if (_hasBuilt && geometry == _builtGeometry) {
-        return; // toggled off and on again, say: the mesh stands
+        // Toggled off and on again, say: the mesh stands, and only the agents enabled while it
+        // was due still need a place on it.
+        PlaceWaiting();
+        return;
     }
     // The agents leave the old crowd before the mesh it walks on goes.
     for (NavMeshAgent* agent : _agents) {
@@ -258,6 +267,21 @@ void NavWorld::StartCrowd() {
     }
     for (NavMeshAgent* agent : _agents) {
         Reseat(*agent);
+    }
+}
+
+void NavWorld::PlaceWaiting() {
+    if (_crowd == nullptr) {
+        return;
+    }
+    if (static_cast<std::size_t>(_crowd->Capacity) < _agents.size()) {
+        StartCrowd();
+        return;
+    }
+    for (NavMeshAgent* agent : _agents) {
+        if (agent->_crowdIndex < 0) {
+            Reseat(*agent);
+        }
     }
 }
 

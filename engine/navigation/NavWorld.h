@@ -63,6 +63,8 @@ public:
     void MarkGeometryChanged() { _geometryChanged = true; }
     // The number of meshes built so far.
     int BuildCount() const { return _buildCount; }
+    // The level geometry the current mesh was built from.
+    const NavMeshGeometry& Geometry() const { return _builtGeometry; }
 
     std::span<NavMeshAgent* const> Agents() const { return _agents; }
     // One frame of the crowd: what the BeforeUpdate hook does with the frame's delta.
@@ -98,6 +100,8 @@ private:
     void ApplyParameters(NavMeshAgent& agent);
     // Places the agent in a new crowd at its node and sends it on to where it was going.
     void Reseat(NavMeshAgent& agent);
+    // Places the agents that wait for a place (enabled while a new mesh was due).
+    void PlaceWaiting();
 
     // The agents' operations (see NavMeshAgent).
     bool SetDestination(NavMeshAgent& agent, Vector3 target);

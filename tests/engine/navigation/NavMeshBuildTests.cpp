@@ -95,11 +95,16 @@ TEST_F(LevelMeshTest, TheMeshIsBuiltOnceForTheLoadAndAgainWhenTheGeometryChanges
     EXPECT_TRUE(NavMesh::SamplePosition(Places::Shelf2Center, hit, 0.25f, NavMesh::AllAreas))
         << "the floor under a removed shelf is not walkable";
 
-    // Enabling and disabling again within one frame leaves the geometry as built: no new mesh.
+    // Enabling and disabling again within one frame leaves the geometry as built: no new mesh,
+    // and an agent enabled meanwhile, while a new mesh seemed due, still gets its place.
     shelf.SetActive(true);
     shelf.SetActive(false);
+    Engine::Node& walker = Level->CreateNode("Walker");
+    walker.SetPosition(Places::AisleWest);
+    const Engine::NavMeshAgent& agent = walker.AddComponent<Engine::NavMeshAgent>();
     Driver.Step();
     EXPECT_EQ(World().BuildCount(), 2);
+    EXPECT_TRUE(agent.IsOnNavMesh()) << "an agent enabled while the geometry was toggled was never placed";
 
     // Unloading the level leaves no mesh.
     Driver.Scenes().Unload(*Level);
