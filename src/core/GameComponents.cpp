@@ -74,6 +74,11 @@
 #include "core/tools/extensions/FixNaNPosition.h"
 #include "world/player/Player.h"
 
+#include "visitors/common/GlobalVisitorMovement.h"
+#include "visitors/common/GlobalVisitorMovementGroup.h"
+#include "visitors/common/RotationMovement.h"
+#include "visitors/common/Visitor.h"
+#include "visitors/common/VisitorMovement.h"
 namespace Zelt {
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
@@ -158,6 +163,12 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Sound::MusicLauncher>();
     registry.Register<Settings::AudioSettingsDisplay>();
     registry.Register<Settings::AnimationsSettingsDisplay>();
+    // Visitors and the places they go.
+    registry.Register<Game::Visitors::Common::Visitor>();
+    registry.Register<Game::Visitors::Common::VisitorMovement>();
+    registry.Register<Game::Visitors::Common::RotationMovement>();
+    registry.Register<Game::Visitors::Common::GlobalVisitorMovement>();
+    registry.Register<Game::Visitors::Common::GlobalVisitorMovementGroup>();
 }
 
 } // namespace Zelt
