@@ -1,3 +1,8 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
 #include "AllocationCounter.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessDriver.h"
@@ -8,10 +13,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-
-#include <benchmark/benchmark.h>
-#include <cmath>
-#include <vector>
 
 namespace {
 

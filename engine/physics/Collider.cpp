@@ -1,12 +1,12 @@
 #include "engine/physics/Collider.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Node.h"
 #include "engine/serialization/Fields.h"
-
-#include <string>
 
 namespace Engine {
 

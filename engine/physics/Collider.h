@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/serialization/Forward.h"
-
-#include <cstdint>
 
 namespace Engine {
 

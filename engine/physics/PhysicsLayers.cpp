@@ -1,9 +1,9 @@
 #include "engine/physics/PhysicsLayers.h"
 
-#include "engine/core/Errors.h"
-
 #include <array>
 #include <string>
+
+#include "engine/core/Errors.h"
 
 namespace Engine {
 

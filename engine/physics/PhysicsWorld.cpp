@@ -1,5 +1,14 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <unordered_map>
+#include <vector>
+
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
@@ -12,14 +21,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Time.h"
-
-#include <algorithm>
-#include <box2d/box2d.h>
-#include <cmath>
-#include <cstdint>
-#include <numbers>
-#include <unordered_map>
-#include <vector>
 
 namespace Engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/math/Vector3.h"
-
 #include <cstddef>
 #include <memory>
+
+#include "engine/math/Vector3.h"
 
 namespace Engine {
 

@@ -1,12 +1,12 @@
 #include "engine/physics/TriggerPairs.h"
 
-#include "engine/core/Log.h"
-#include "engine/physics/Collider.h"
-#include "engine/scene/Object.h"
-
 #include <algorithm>
 #include <exception>
 #include <string>
+
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Object.h"
 
 namespace Engine {
 

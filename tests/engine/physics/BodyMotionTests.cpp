@@ -1,10 +1,11 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
 #include "engine/core/Errors.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/PhysicsTestSupport.h"
-
-#include <cmath>
-#include <gtest/gtest.h>
-#include <numbers>
 
 namespace {
 

@@ -1,9 +1,10 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
 #include "engine/math/Color.h"
 #include "engine/physics/PhysicsTestSupport.h"
 #include "engine/render/DebugDraw.h"
-
-#include <cmath>
-#include <gtest/gtest.h>
 
 namespace {
 

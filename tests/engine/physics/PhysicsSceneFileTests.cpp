@@ -1,13 +1,14 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsTestSupport.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/serialization/DataValue.h"
 #include "engine/serialization/NodeReader.h"
-
-#include <gtest/gtest.h>
-#include <string>
-#include <vector>
 
 namespace {
 

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/math/Vector3.h"
@@ -13,11 +19,6 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
-
-#include <gtest/gtest.h>
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace PhysicsTests {
 

@@ -1,12 +1,13 @@
-#include "engine/core/Errors.h"
-#include "engine/math/Quaternion.h"
-#include "engine/physics/PhysicsTestSupport.h"
+#include <gtest/gtest.h>
 
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/Errors.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/PhysicsTestSupport.h"
 
 namespace {
 
