@@ -38,6 +38,7 @@ struct PhysicsBody {
     Vector3 SyncedPosition;
     Quaternion SyncedRotation;
     Vector3 SyncedScale = Vector3::One();
+    Vector3 SyncedScaleProduct = Vector3::One();
     float SyncedAngle = 0.0f;
     std::size_t Index = 0;
 };
@@ -87,6 +88,17 @@ bool ScaleChanged(Vector3 a, Vector3 b) {
         return std::fabs(x - y) > ScaleTolerance * std::max(1.0f, std::max(std::fabs(x), std::fabs(y)));
     };
     return differs(a.x, b.x) || differs(a.y, b.y) || differs(a.z, b.z);
+}
+
+// The local scales multiplied up the parent chain: cheap to read, and it changes whenever a
+// scale along the chain does, so the lossy scale is only worked out again when it or the
+// world rotation has changed.
+Vector3 ScaleProduct(const Node& node) {
+    Vector3 product = node.LocalScale();
+    for (const Node* parent = node.Parent(); parent != nullptr; parent = parent->Parent()) {
+        product = Vector3::Scale(product, parent->LocalScale());
+    }
+    return product;
 }
 
 Collider& ColliderOf(const b2Fixture& fixture) {
@@ -155,6 +167,7 @@ PhysicsBody& PhysicsWorld::Impl::BodyFor(Node& node) {
     record->SyncedPosition = node.Position();
     record->SyncedRotation = node.Rotation();
     record->SyncedScale = node.LossyScale();
+    record->SyncedScaleProduct = ScaleProduct(node);
     record->SyncedAngle = AngleOf(record->SyncedRotation);
     PhysicsBody& made = *record;
     Bodies.push_back(std::move(record));
@@ -264,21 +277,26 @@ void PhysicsWorld::Impl::SyncFromNodes() {
     for (const auto& owned : Bodies) {
         PhysicsBody& record = *owned;
         const Node& node = *record.Owner;
-        const Vector3 scale = node.LossyScale();
-        if (ScaleChanged(scale, record.SyncedScale)) {
-            record.SyncedScale = scale;
-            for (std::size_t i = 0; i < record.Colliders.size(); ++i) {
-                record.Body->DestroyFixture(record.Fixtures[i]);
-                CreateFixture(record, i);
-            }
-            ApplyMass(record);
-        }
         const Vector3 position = node.Position();
         const Quaternion rotation = node.Rotation();
-        if (position == record.SyncedPosition && rotation == record.SyncedRotation) {
+        const bool turned = !(rotation == record.SyncedRotation);
+        const Vector3 scaleProduct = ScaleProduct(node);
+        if (turned || !(scaleProduct == record.SyncedScaleProduct)) {
+            record.SyncedScaleProduct = scaleProduct;
+            const Vector3 scale = node.LossyScale();
+            if (ScaleChanged(scale, record.SyncedScale)) {
+                record.SyncedScale = scale;
+                for (std::size_t i = 0; i < record.Colliders.size(); ++i) {
+                    record.Body->DestroyFixture(record.Fixtures[i]);
+                    CreateFixture(record, i);
+                }
+                ApplyMass(record);
+            }
+        }
+        if (!turned && position == record.SyncedPosition) {
             continue;
         }
-        if (!(rotation == record.SyncedRotation)) {
+        if (turned) {
             record.SyncedAngle = AngleOf(rotation);
         }
         record.SyncedPosition = position;
