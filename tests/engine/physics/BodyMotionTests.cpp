@@ -6,6 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/PhysicsTestSupport.h"
+#include "engine/scene/Component.h"
 
 namespace {
 
@@ -15,7 +16,27 @@ using Engine::Vector3;
 using PhysicsTests::Near;
 using PhysicsTests::StepSeconds;
 
-class BodyMotion : public PhysicsTests::PhysicsFixture {};
+class BodyMotion : public PhysicsTests::PhysicsFixture {
+protected:
+    void TearDown() override {
+        Engine::Time::SetTimeScale(1.0f);
+        Engine::Time::SetFixedDeltaTime(0.02f);
+        PhysicsFixture::TearDown();
+    }
+};
+
+// Sets its body's velocity in every FixedUpdate, as the player's movement does, and counts
+// the physics steps.
+class Steering final : public Engine::Component {
+public:
+    void FixedUpdate() override {
+        ++FixedSteps;
+        GetNode().GetComponent<Engine::Rigidbody>()->SetVelocity(Wanted);
+    }
+
+    Vector3 Wanted;
+    int FixedSteps = 0;
+};
 
 // The velocity is in world axes, whatever the node's parent, and the node keeps its height.
 TEST_F(BodyMotion, ABodyWhoseVelocityIsSetMovesByThatVelocityTimesTheStep) {
@@ -55,6 +76,47 @@ TEST_F(BodyMotion, ABodyWhoseVelocityIsSetMovesByThatVelocityTimesTheStep) {
             Near(body->GetNode().Position(), start + planar * static_cast<float>(StepCount * StepSeconds)));
         EXPECT_TRUE(Near(body->Velocity(), planar)) << "the velocity reads back in world axes with y at 0";
         Engine::DestroyImmediate(c.UnderTurnedParent ? *body->GetNode().Parent() : body->GetNode());
+    }
+}
+
+// The world steps once in each fixed step of the frame loop, right after FixedUpdate, so a
+// velocity set there is used in the same step; frames only decide how many steps run.
+TEST_F(BodyMotion, TheWorldStepsInTheFixedStepsOfTheFrameLoop) {
+    struct Case {
+        const char* Name;
+        double Frame;
+        int Frames;
+        float TimeScale;
+        float FixedStep;
+        int ExpectedSteps;
+    };
+    const Case cases[] = {
+        {"frames of one step", 0.02, 10, 1.0f, 0.02f, 10},
+        {"frames of two and a half steps", 0.05, 4, 1.0f, 0.02f, 10},
+        {"frames of a quarter step", 0.005, 40, 1.0f, 0.02f, 10},
+        {"half speed", 0.02, 10, 0.5f, 0.02f, 5},
+        {"time stopped", 0.02, 10, 0.0f, 0.02f, 0},
+        {"shorter fixed steps", 0.02, 10, 1.0f, 0.01f, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Engine::Rigidbody& body = Mover("Player", {}, {});
+        auto& steering = body.GetNode().AddComponent<Steering>();
+        steering.Wanted = {2.0f, 0.0f, -1.0f};
+        Steps(1); // Start comes in the frame's update phase, after that frame's steps
+        const Vector3 start = body.GetNode().Position();
+        const int stepsBefore = steering.FixedSteps;
+        Engine::Time::SetTimeScale(c.TimeScale);
+        Engine::Time::SetFixedDeltaTime(c.FixedStep);
+
+        driver.StepFrames(c.Frames, c.Frame);
+
+        EXPECT_EQ(steering.FixedSteps - stepsBefore, c.ExpectedSteps);
+        EXPECT_TRUE(Near(body.GetNode().Position(),
+                         start + steering.Wanted * (static_cast<float>(c.ExpectedSteps) * c.FixedStep)));
+        Engine::Time::SetTimeScale(1.0f);
+        Engine::Time::SetFixedDeltaTime(0.02f);
+        Engine::DestroyImmediate(body.GetNode());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Errors.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/PhysicsTestSupport.h"
+#include "engine/scene/Component.h"
 
 namespace {
 
@@ -15,6 +16,47 @@ using Engine::RigidbodyType;
 using Engine::Vector3;
 using Entries = std::vector<std::string>;
 using PhysicsTests::TriggerJournal;
+
+// Marks the node of the player's character.
+class PlayerTag final : public Engine::Component {};
+
+// Does what the player's areas do with a trigger on their node: subscribes while enabled,
+// unsubscribes when disabled, and reads the other collider's components. It can destroy its
+// own node from its entry handler.
+class AreaProbe final : public Engine::Component {
+public:
+    void OnEnable() override {
+        _trigger = GetNode().GetComponent<Engine::Collider>();
+        _trigger->TriggerEntered().Add<&AreaProbe::TriggerOnEntered>(this);
+        _trigger->TriggerExited().Add<&AreaProbe::TriggerOnExited>(this);
+    }
+    void OnDisable() override {
+        if (Engine::Collider* trigger = _trigger.Get()) {
+            trigger->TriggerEntered().Remove<&AreaProbe::TriggerOnEntered>(this);
+            trigger->TriggerExited().Remove<&AreaProbe::TriggerOnExited>(this);
+        }
+        _trigger.Reset();
+    }
+
+    void TriggerOnEntered(Engine::Collider& other) {
+        Player = other.GetNode().GetComponent<PlayerTag>();
+        Journal->push_back("+" + other.GetNode().Name() + (Player != nullptr ? " (player)" : ""));
+        if (DestroyOnEntry) {
+            Engine::DestroyImmediate(GetNode());
+        }
+    }
+    void TriggerOnExited(Engine::Collider& other) {
+        Player = nullptr;
+        Journal->push_back("-" + other.GetNode().Name());
+    }
+
+    std::vector<std::string>* Journal = nullptr;
+    PlayerTag* Player = nullptr;
+    bool DestroyOnEntry = false;
+
+private:
+    Engine::WeakRef<Engine::Collider> _trigger;
+};
 
 class Triggers : public PhysicsTests::PhysicsFixture {
 protected:
@@ -26,6 +68,13 @@ protected:
     }
 
     Engine::PhysicsWorld& World() { return *Engine::PhysicsWorld::Current(); }
+
+    AreaProbe& ProbedArea(Engine::Vector3 position) {
+        Engine::BoxCollider& area = BoxTrigger("Area", position, {4.0f, 1.0f, 4.0f});
+        auto& probe = area.GetNode().AddComponent<AreaProbe>();
+        probe.Journal = &journal;
+        return probe;
+    }
 };
 
 // The walker's path is along z = 0 unless the case says otherwise.
@@ -165,6 +214,37 @@ TEST_F(Triggers, ATriggerSeesExactlyItsOwnOutline) {
         EXPECT_EQ(journal, c.Seen ? Entries{"+Body"} : Entries{});
         Engine::DestroyImmediate(body.GetNode());
         Engine::DestroyImmediate(area->GetNode());
+    }
+}
+
+// A trigger of 1 x 1 m on a child node, and a body of radius 0.5 standing 1.5 m off it: a
+// stretch along x to 3 m reaches the body, whichever node of the chain it is set on.
+TEST_F(Triggers, ScalingATriggersNodeOrAParentResizesItAtTheNextStep) {
+    struct Case {
+        const char* Name;
+        bool OnParent;
+    };
+    const Case cases[] = {{"its own node", false}, {"its parent", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        journal.clear();
+        Engine::Node& parent = NodeAt("Parent", {});
+        Engine::Node& child = parent.CreateChild("Area");
+        auto& area = child.AddComponent<Engine::BoxCollider>();
+        area.SetIsTrigger(true);
+        TriggerJournal recorder(area, journal);
+        Engine::Rigidbody& body = Mover("Body", {1.5f, 0.0f, 0.0f}, {});
+        Steps(2);
+        ASSERT_EQ(journal, Entries{});
+
+        (c.OnParent ? parent : child).SetLocalScale({3.0f, 1.0f, 1.0f});
+        Steps(1);
+        EXPECT_EQ(journal, Entries{"+Body"});
+        (c.OnParent ? parent : child).SetLocalScale(Vector3::One());
+        Steps(1);
+        EXPECT_EQ(journal, (Entries{"+Body", "-Body"}));
+        Engine::DestroyImmediate(body.GetNode());
+        Engine::DestroyImmediate(parent);
     }
 }
 
@@ -389,6 +469,53 @@ TEST_F(Triggers, StepRefusesToRunFromATriggerHandler) {
     Steps(2);
     area.TriggerEntered().Remove(handle);
     EXPECT_TRUE(refused);
+}
+
+// The entrant's node carries the components the handler looks for.
+TEST_F(Triggers, HandlersReadTheComponentsOfTheOtherCollidersNode) {
+    AreaProbe& probe = ProbedArea({});
+    Engine::Rigidbody& player = Mover("Player", {-1.0f, 0.0f, 0.0f}, {});
+    auto& tag = player.GetNode().AddComponent<PlayerTag>();
+    Steps(2);
+    EXPECT_EQ(journal, Entries{"+Player (player)"});
+    EXPECT_EQ(probe.Player, &tag);
+
+    Mover("Visitor", {1.0f, 0.0f, 0.0f}, {});
+    Steps(2);
+    EXPECT_EQ(journal, (Entries{"+Player (player)", "+Visitor"}));
+    EXPECT_EQ(probe.Player, nullptr) << "the last entrant is not the player";
+}
+
+// The probe comes after the trigger on its node, so the trigger's OnDisable raises the exit
+// while the probe still listens; the probe then unsubscribes from a trigger that is still alive.
+TEST_F(Triggers, AnAreaDestroyedWithSomethingInsideHearsOneExitAndNothingAfter) {
+    AreaProbe& probe = ProbedArea({});
+    Engine::Collider& trigger = *probe.GetNode().GetComponent<Engine::Collider>();
+    Mover("Player", {}, {});
+    Steps(2);
+    ASSERT_EQ(journal, Entries{"+Player"});
+    ASSERT_EQ(trigger.TriggerExited().Count(), 1u);
+
+    Engine::DestroyImmediate(probe.GetNode());
+    Steps(3);
+
+    EXPECT_EQ(journal, (Entries{"+Player", "-Player"}));
+    EXPECT_EQ(World().OverlapCount(), 0u);
+}
+
+// Two colliders enter in the same step; the area's first entry handler destroys the area, the
+// listener with it. The second entry, and any exit, go nowhere.
+TEST_F(Triggers, AnAreaThatDestroysItselfInItsEntryHandlerHearsNothingMore) {
+    AreaProbe& probe = ProbedArea({});
+    probe.DestroyOnEntry = true;
+    Mover("A", {-1.0f, 0.0f, 0.0f}, {});
+    Mover("B", {1.0f, 0.0f, 0.0f}, {});
+
+    Steps(3);
+
+    EXPECT_EQ(journal, Entries{"+A"});
+    EXPECT_EQ(World().OverlapCount(), 0u);
+    EXPECT_EQ(World().BodyCount(), 2u) << "the area's body went with it";
 }
 
 } // namespace
