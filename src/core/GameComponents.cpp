@@ -6,6 +6,7 @@
 #include "core/tools/FPSInstaller.h"
 #include "core/tools/RandomRotation.h"
 #include "core/tools/extensions/StartupDeactivator.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "time/timer/TimerTicker.h"
 
 namespace Zelt {
@@ -22,6 +23,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Tools::RandomRotation>();
     registry.Register<Tools::Extensions::StartupDeactivator>();
     registry.Register<Time::Timer::TimerTicker>();
+    // The engine's bodies and colliders: the level's obstacles, the player's areas.
+    Engine::RegisterPhysicsComponents(registry);
 }
 
 } // namespace Zelt

@@ -68,9 +68,11 @@ private:
 // at its default before and after each test.
 class PhysicsFixture : public ::testing::Test {
 protected:
+    // Before the driver: components that write to it hear the exits raised when the scene
+    // unloads.
+    std::vector<std::string> journal;
     Engine::HeadlessDriver driver;
     Engine::Scene& scene = driver.Scenes().CreateScene("Physics");
-    std::vector<std::string> journal;
 
     void SetUp() override { Engine::PhysicsLayers::Reset(); }
     void TearDown() override { Engine::PhysicsLayers::Reset(); }

@@ -504,8 +504,9 @@ TEST_F(Triggers, AnAreaDestroyedWithSomethingInsideHearsOneExitAndNothingAfter) 
 }
 
 // Two colliders enter in the same step; the area's first entry handler destroys the area, the
-// listener with it. The second entry, and any exit, go nowhere.
-TEST_F(Triggers, AnAreaThatDestroysItselfInItsEntryHandlerHearsNothingMore) {
+// listener with it. Destroying the trigger ends A's pair with an exit, raised while the
+// listener still listens; B's entry, still to come, is dropped, and nothing comes after.
+TEST_F(Triggers, AnAreaThatDestroysItselfInItsEntryHandlerEndsItsPairsAtOnce) {
     AreaProbe& probe = ProbedArea({});
     probe.DestroyOnEntry = true;
     Mover("A", {-1.0f, 0.0f, 0.0f}, {});
@@ -513,7 +514,7 @@ TEST_F(Triggers, AnAreaThatDestroysItselfInItsEntryHandlerHearsNothingMore) {
 
     Steps(3);
 
-    EXPECT_EQ(journal, Entries{"+A"});
+    EXPECT_EQ(journal, (Entries{"+A", "-A"}));
     EXPECT_EQ(World().OverlapCount(), 0u);
     EXPECT_EQ(World().BodyCount(), 2u) << "the area's body went with it";
 }
