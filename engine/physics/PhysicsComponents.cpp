@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/physics/PhysicsLayerSettings.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/serialization/ComponentRegistry.h"
 
@@ -15,6 +16,7 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
     registry.Register<Rigidbody>();
     registry.Register<BoxCollider>();
     registry.Register<CircleCollider>();
+    registry.Register<PhysicsLayerSettings>();
 }
 
 } // namespace Engine

@@ -5,7 +5,7 @@
 namespace Engine {
 
 // Registers the physics components that scene files may name (Rigidbody, BoxCollider,
-// CircleCollider). Calling it again does nothing.
+// CircleCollider, PhysicsLayerSettings). Calling it again does nothing.
 void RegisterPhysicsComponents(ComponentRegistry& registry);
 
 } // namespace Engine

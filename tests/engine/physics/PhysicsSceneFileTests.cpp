@@ -79,4 +79,36 @@ TEST_F(PhysicsSceneFile, BuildsBodiesAndCollidersFromTheirFields) {
     EXPECT_EQ(Engine::PhysicsWorld::Current()->BodyCount(), 3u);
 }
 
+// The player's areas on layer 8 reach only the character's layer 9; the visitor on layer 0
+// passes unseen. Entries that are not two layers are logged and skipped.
+constexpr const char* SeparatedLevel = R"({"nodes": [
+  {"name": "Physics", "components": [{"type": "PhysicsLayerSettings",
+     "fields": {"_separatedLayers": [[8, 0], [8, 8], [8, 40], [2.5, 1]]}}]},
+  {"name": "Area", "components": [{"type": "BoxCollider",
+     "fields": {"_isTrigger": true, "_layer": 8, "_size": [4, 1, 4]}}]},
+  {"name": "Player", "components": [{"type": "CircleCollider", "fields": {"_layer": 9}},
+                                    {"type": "Rigidbody"}]},
+  {"name": "Visitor", "components": [{"type": "CircleCollider"}, {"type": "Rigidbody"}]}
+]})";
+
+TEST_F(PhysicsSceneFile, LayerSettingsSeparateTheLayersTheyList) {
+    Engine::PhysicsLayers::SetReach(9, 8, false); // undone: the scene's settings start afresh
+    Engine::LogCapture log;
+    Engine::NodeReader reader(registry);
+    reader.ReadScene(scene, Engine::DataValue::Parse(SeparatedLevel), "Level.json");
+    std::vector<std::string> seen;
+    PhysicsTests::TriggerJournal recorder(Get<Engine::BoxCollider>("Area"), seen);
+
+    Steps(2);
+
+    EXPECT_EQ(seen, std::vector<std::string>{"+Player"});
+    EXPECT_FALSE(Engine::PhysicsLayers::Reach(0, 8));
+    EXPECT_FALSE(Engine::PhysicsLayers::Reach(8, 8));
+    EXPECT_TRUE(Engine::PhysicsLayers::Reach(8, 9));
+    EXPECT_TRUE(Engine::PhysicsLayers::Reach(1, 2)) << "a pair that is not two layers changes nothing";
+    ASSERT_EQ(log.Errors().size(), 2u);
+    EXPECT_NE(log.Errors()[0].find("_separatedLayers[2] is [8, 40]"), std::string::npos) << log.Errors()[0];
+    EXPECT_NE(log.Errors()[1].find("_separatedLayers[3] is [2.5, 1]"), std::string::npos) << log.Errors()[1];
+}
+
 } // namespace
