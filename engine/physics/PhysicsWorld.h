@@ -20,7 +20,8 @@ enum class ForceMode;
 // takes the nodes that code moved, advances by Time::FixedDeltaTime, moves the nodes of the
 // bodies, then raises the triggers' exits and entries (see Collider). After LateUpdate it
 // draws every collider through DebugDraw while both DebugDraw and the world's own switch
-// are on.
+// are on: triggers in yellow, static colliders in grey, dynamic ones in green, kinematic ones
+// in blue; boxes as wire boxes of their height, circles as rings at their centre's height.
 //
 // Shapes are frictionless, so a body pushed along a wall slides along it, and bodies never
 // fall asleep, so a trigger placed over a body that stands still still sees it.
