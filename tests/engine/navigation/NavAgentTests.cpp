@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "NavigationTestSupport.h"
 #include "engine/core/Log.h"
@@ -89,6 +91,61 @@ TEST_F(NavAgentTest, AgentsSentToOneSpotAllArriveAndNoneIsLeftWaiting) {
                                             << FlatDistance(PositionOf(*agent), goal) << " m from the goal";
     }
     EXPECT_TRUE(all);
+}
+
+TEST_F(NavAgentTest, AQueueWhoseSpotsAreCloserThanTheAgentsMovesUpWithoutStalling) {
+    // Queue spots 0.5 m apart, nearer than two agents' radii: each agent stops short of its spot,
+    // against the one in front. As the visitors' movement does, an agent that reports arrival is
+    // stopped, and moving up is a new destination and going on.
+    constexpr int Count = 4;
+    auto spot = [](int place) { return Vector3{-6.0f + 0.5f * static_cast<float>(place), 0.0f, -5.0f}; };
+    std::vector<NavMeshAgent*> agents;
+    std::vector<int> places;
+    auto send = [&](int i, int place) {
+        places[static_cast<std::size_t>(i)] = place;
+        ASSERT_TRUE(agents[static_cast<std::size_t>(i)]->SetDestination(spot(place)));
+        agents[static_cast<std::size_t>(i)]->SetStopped(false);
+    };
+    // The loop stops each agent as it arrives; true once all have.
+    auto allArrive = [&] {
+        return RunUntil(
+            [&] {
+                bool all = true;
+                for (NavMeshAgent* agent : agents) {
+                    if (ReportsArrival(*agent)) {
+                        agent->SetStopped(true);
+                    } else {
+                        all = false;
+                    }
+                }
+                return all;
+            },
+            20.0);
+    };
+    for (int i = 0; i < Count; ++i) {
+        agents.push_back(&AddAgent("Visitor " + std::to_string(i), {-6.0f + 1.5f * static_cast<float>(i), 0.0f, -12.0f}));
+        places.push_back(i);
+        send(i, i);
+    }
+    for (int round = 0; round < Count; ++round) {
+        SCOPED_TRACE("with " + std::to_string(Count - round) + " in the queue");
+        const bool arrived = allArrive();
+        for (std::size_t i = 0; i < agents.size(); ++i) {
+            EXPECT_TRUE(ReportsArrival(*agents[i])) << agents[i]->GetNode().Name() << " is stuck "
+                                                    << FlatDistance(PositionOf(*agents[i]), spot(places[i]))
+                                                    << " m from its spot";
+        }
+        ASSERT_TRUE(arrived);
+        // The front one is served and leaves; the others move up a spot.
+        send(0, 20);
+        Driver.StepFrames(30);
+        Engine::DestroyImmediate(agents.front()->GetNode());
+        agents.erase(agents.begin());
+        places.erase(places.begin());
+        for (std::size_t i = 0; i < agents.size(); ++i) {
+            send(static_cast<int>(i), places[i] - 1);
+        }
+    }
 }
 
 TEST_F(NavAgentTest, DisablingAndEnablingPutsTheAgentWhereItsNodeIsThen) {
