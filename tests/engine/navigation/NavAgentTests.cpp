@@ -33,11 +33,14 @@ TEST_F(NavAgentTest, ArrivalIsReportedByTheRemainingDistanceWithinTheStoppingDis
         bool GoalTaken;
         // Where the arriving agent may stand, from the goal.
         float NearestAllowed, FarthestAllowed;
+        // The agent stands on the goal already, as one placed at its spot does.
+        bool StartsOnGoal = false;
     };
     const Case cases[] = {
         {"onto the goal", 0.0f, false, 0.0f, NavMeshAgent::ArrivalTolerance + 0.02f},
         {"within a stopping distance", 1.5f, false, 1.2f, 1.55f},
         {"to a goal another agent stands on", 0.0f, true, 0.4f, 0.8f},
+        {"to where it stands", 0.0f, false, 0.0f, 0.02f, true},
     };
     const Vector3 goal{-3.0f, 0.0f, -5.0f};
     for (const Case& c : cases) {
@@ -49,11 +52,15 @@ TEST_F(NavAgentTest, ArrivalIsReportedByTheRemainingDistanceWithinTheStoppingDis
             Driver.StepFrames(5);
             ASSERT_TRUE(blocker->HasArrived());
         }
-        NavMeshAgent& agent = AddAgent("Walker", Places::StreetAtDoor);
+        NavMeshAgent& agent = AddAgent("Walker", c.StartsOnGoal ? goal : Places::StreetAtDoor);
         agent.SetStoppingDistance(c.StoppingDistance);
         ASSERT_TRUE(agent.SetDestination(goal));
-        EXPECT_FALSE(ReportsArrival(agent)) << "reported arrival before walking";
-        EXPECT_GT(agent.RemainingDistance(), 7.0f);
+        if (c.StartsOnGoal) {
+            EXPECT_TRUE(ReportsArrival(agent)) << "an agent on its goal does not report arrival at once";
+        } else {
+            EXPECT_FALSE(ReportsArrival(agent)) << "reported arrival before walking";
+            EXPECT_GT(agent.RemainingDistance(), 7.0f);
+        }
         ASSERT_TRUE(RunUntil([&] { return ReportsArrival(agent); }, 15.0))
             << "no arrival; the agent stands " << FlatDistance(PositionOf(agent), goal) << " m from the goal, "
             << agent.RemainingDistance() << " m remaining";
