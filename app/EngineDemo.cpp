@@ -3,6 +3,7 @@
 //   engine-demo --scene PATH        shows another scene file (inside the data folder, or any path)
 //   engine-demo --frames N          quits after N frames
 //   engine-demo --screenshot PATH   renders one frame headless (no window, no display) to a PNG
+//   engine-demo --window-screenshot PATH   writes the window's last frame to a PNG at the end
 //   engine-demo --debug             draws the debug primitives (wire boxes round the shapes)
 //   engine-demo --level PATH        a level file (data/Levels/TestLevel.json, say) in which a few
 //                                   agents walk between random points of its navigation mesh;
@@ -276,7 +277,7 @@ bool ParseCount(const char* text, long long& out) {
 
 int Usage() {
     std::fprintf(stderr, "usage: engine-demo [--scene PATH | --level PATH [--agents N]] [--frames N] "
-                         "[--screenshot PATH] [--debug]\n");
+                         "[--screenshot PATH] [--window-screenshot PATH] [--debug]\n");
     return 2;
 }
 
@@ -291,6 +292,7 @@ int main(int argc, char** argv) {
     long long frames = -1;
     long long agents = 8;
     std::string screenshot;
+    std::string windowScreenshot;
     std::string scenePath = DefaultScene;
     std::string levelPath;
     bool debug = false;
@@ -303,6 +305,8 @@ int main(int argc, char** argv) {
             }
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
             screenshot = argv[++i];
+        } else if (std::strcmp(argv[i], "--window-screenshot") == 0 && i + 1 < argc) {
+            windowScreenshot = argv[++i];
         } else if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc) {
             scenePath = DataPath(argv[++i]);
         } else if (std::strcmp(argv[i], "--level") == 0 && i + 1 < argc) {
@@ -363,6 +367,12 @@ int main(int argc, char** argv) {
         }
         report();
         std::printf(".\n");
+        if (!windowScreenshot.empty()) {
+            // The last frame the window presented, as the player saw it.
+            window.FrameImage().SavePng(windowScreenshot);
+            std::printf("Wrote %s (%dx%d).\n", windowScreenshot.c_str(), window.FrameImage().Width(),
+                        window.FrameImage().Height());
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "engine-demo: %s\n", error.what());
         return 1;

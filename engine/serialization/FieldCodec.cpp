@@ -16,14 +16,17 @@ namespace {
 
 constexpr std::size_t NoIndex = PendingReference::NoIndex;
 
-std::string ItemName(const FieldInfo& field, std::size_t index) {
-    return index == NoIndex ? field.Name : field.Name + "[" + std::to_string(index) + "]";
+// The value's name in messages: "_ints[1]", or inside a record, after the record's name that
+// the source holds as a prefix, "_windows[1].OpenButton".
+std::string ItemName(const FieldSource& source, const FieldInfo& field, std::size_t index) {
+    std::string name = source.Where.Field + field.Name;
+    return index == NoIndex ? name : name + "[" + std::to_string(index) + "]";
 }
 
 [[noreturn]] void Fail(const FieldSource& source, const FieldInfo& field, std::size_t index, const std::string& expected,
                        const DataValue& got) {
     FieldSource at = source;
-    at.Where.Field = ItemName(field, index);
+    at.Where.Field = ItemName(source, field, index);
     throw at.Error("expected " + expected + ", got " + FieldCodec::Shown(got));
 }
 
@@ -90,6 +93,17 @@ DataValue Angles(Vector3 degrees) {
     return array;
 }
 
+std::string MemberNames(const RecordType& record) {
+    if (record.Members.empty()) {
+        return "no members";
+    }
+    std::string text;
+    for (std::size_t i = 0; i < record.Members.size(); ++i) {
+        text += (i == 0 ? "\"" : ", \"") + record.Members[i].Info.Name + "\"";
+    }
+    return text;
+}
+
 std::string EnumChoices(const FieldType& type) {
     std::string text = "one of ";
     for (std::size_t i = 0; i < type.EnumValues.size(); ++i) {
@@ -138,8 +152,8 @@ void FieldCodec::Read(Component& component, const FieldInfo& field, const DataVa
 }
 
 void FieldCodec::ReadItem(Component& component, const FieldInfo& field, void* slot, std::size_t index,
-                          const DataValue& value, const FieldSource& source,
-                          std::vector<PendingReference>* pending) const {
+                          const DataValue& value, const FieldSource& source, std::vector<PendingReference>* pending,
+                          const RecordPlace* place) const {
     const FieldType& type = field.Type;
     switch (type.Kind) {
     case FieldKind::Int: {
@@ -226,6 +240,16 @@ void FieldCodec::ReadItem(Component& component, const FieldInfo& field, void* sl
         *static_cast<Color*>(slot) = Color(rgba[0], rgba[1], rgba[2], rgba[3]);
         return;
     }
+    case FieldKind::Record: {
+        if (!value.IsObject()) {
+            Fail(source, field, index, "an object with " + MemberNames(*type.Record), value);
+        }
+        RecordPlace inner = place != nullptr ? *place : RecordPlace{&field, index, {}};
+        FieldSource members = source;
+        members.Where.Field = ItemName(source, field, index) + ".";
+        ReadRecord(component, *type.Record, slot, value, members, pending, inner);
+        return;
+    }
     case FieldKind::NodeRef:
     case FieldKind::ComponentRef:
         break;
@@ -256,14 +280,55 @@ void FieldCodec::ReadItem(Component& component, const FieldInfo& field, void* sl
              value);
     }
     reference.Owner = &component;
-    reference.Field = &field;
-    reference.Index = index;
+    if (place != nullptr) {
+        reference.Field = place->Field;
+        reference.Index = place->Index;
+        reference.Route = place->Route;
+    } else {
+        reference.Field = &field;
+        reference.Index = index;
+    }
     reference.Source = source;
-    reference.Source.Where.Field = ItemName(field, index);
+    reference.Source.Where.Field = ItemName(source, field, index);
     if (pending != nullptr) {
         pending->push_back(std::move(reference));
     } else {
         Resolve(reference);
+    }
+}
+
+void FieldCodec::ReadRecord(Component& component, const RecordType& record, void* slot, const DataValue& value,
+                            const FieldSource& source, std::vector<PendingReference>* pending,
+                            const RecordPlace& place) const {
+    // Unknown members first, so that a misspelt one is reported before anything is set.
+    for (const std::string& key : value.Keys()) {
+        if (record.Find(key) == nullptr) {
+            FieldSource at = source;
+            at.Where.Field += key;
+            throw at.Error("unknown member (" + record.Name + " has " + MemberNames(record) + ")");
+        }
+    }
+    record.Reset(slot);
+    RecordPlace memberPlace = place;
+    memberPlace.Route.push_back({});
+    for (std::size_t i = 0; i < value.Size(); ++i) {
+        const RecordMember& member = *record.Find(value.Keys()[i]);
+        const FieldInfo& info = member.Info;
+        const DataValue& item = value[i];
+        void* memberSlot = member.MemberAddress(slot);
+        memberPlace.Route.back() = {&member, NoIndex};
+        if (!info.IsList) {
+            ReadItem(component, info, memberSlot, NoIndex, item, source, pending, &memberPlace);
+            continue;
+        }
+        if (!item.IsArray()) {
+            Fail(source, info, NoIndex, "a list", item);
+        }
+        info.ListResize(memberSlot, item.Size());
+        for (std::size_t j = 0; j < item.Size(); ++j) {
+            memberPlace.Route.back().Index = j;
+            ReadItem(component, info, info.ListAt(memberSlot, j), j, item[j], source, pending, &memberPlace);
+        }
     }
 }
 
@@ -273,22 +338,31 @@ void FieldCodec::Resolve(const PendingReference& reference) const {
     if (reference.Index != NoIndex) {
         slot = field.ListAt(slot, reference.Index);
     }
+    // The slots are found again from the owner, so a list that grew since reading is no harm.
+    const FieldType* type = &field.Type;
+    for (const PendingReference::RecordStep& step : reference.Route) {
+        slot = step.Member->MemberAddress(slot);
+        if (step.Index != NoIndex) {
+            slot = step.Member->Info.ListAt(slot, step.Index);
+        }
+        type = &step.Member->Info.Type;
+    }
     Node* target = FindNode(reference.Owner->GetNode(), reference.Path);
     if (target == nullptr) {
         throw reference.Source.Error("the path \"" + reference.Path + "\" leads to no node");
     }
-    if (field.Type.Kind == FieldKind::NodeRef) {
-        field.Type.AssignRef(slot, target);
+    if (type->Kind == FieldKind::NodeRef) {
+        type->AssignRef(slot, target);
         return;
     }
     const std::string targetPath = PathOf(*target);
     if (reference.ComponentName.empty()) {
         for (std::size_t i = 0; i < target->ComponentCount(); ++i) {
-            if (field.Type.AssignRef(slot, &target->ComponentAt(i))) {
+            if (type->AssignRef(slot, &target->ComponentAt(i))) {
                 return;
             }
         }
-        throw reference.Source.Error("node \"" + targetPath + "\" has no component of type " + field.Type.TypeName);
+        throw reference.Source.Error("node \"" + targetPath + "\" has no component of type " + type->TypeName);
     }
     if (!_registry.Contains(reference.ComponentName)) {
         throw reference.Source.Error("unknown component type \"" + reference.ComponentName + "\"");
@@ -298,9 +372,9 @@ void FieldCodec::Resolve(const PendingReference& reference) const {
         if (candidate.TypeInfo().Name != reference.ComponentName) {
             continue;
         }
-        if (!field.Type.AssignRef(slot, &candidate)) {
+        if (!type->AssignRef(slot, &candidate)) {
             throw reference.Source.Error("component " + reference.ComponentName + " on \"" + targetPath +
-                                         "\" is not a " + field.Type.TypeName);
+                                         "\" is not a " + type->TypeName);
         }
         return;
     }
@@ -357,6 +431,8 @@ DataValue FieldCodec::WriteItem(const FieldType& type, const void* slot) const {
         const Color c = *static_cast<const Color*>(slot);
         return Floats({c.r, c.g, c.b, c.a});
     }
+    case FieldKind::Record:
+        return WriteRecord(*type.Record, slot);
     case FieldKind::NodeRef:
     case FieldKind::ComponentRef:
         break;
@@ -373,6 +449,27 @@ DataValue FieldCodec::WriteItem(const FieldType& type, const void* slot) const {
     reference.Set("node", PathOf(component->GetNode()));
     reference.Set("component", component->TypeInfo().Name);
     return reference;
+}
+
+DataValue FieldCodec::WriteRecord(const RecordType& record, const void* slot) const {
+    // The member accessors take a mutable record; writing only reads through them.
+    void* mutableSlot = const_cast<void*>(slot);
+    DataValue object = DataValue::Object();
+    for (const RecordMember& member : record.Members) {
+        const FieldInfo& info = member.Info;
+        void* memberSlot = member.MemberAddress(mutableSlot);
+        if (!info.IsList) {
+            object.Set(info.Name, WriteItem(info.Type, memberSlot));
+            continue;
+        }
+        DataValue list = DataValue::Array();
+        const std::size_t size = info.ListSize(memberSlot);
+        for (std::size_t i = 0; i < size; ++i) {
+            list.Append(WriteItem(info.Type, info.ListAt(memberSlot, i)));
+        }
+        object.Set(info.Name, std::move(list));
+    }
+    return object;
 }
 
 Node* FieldCodec::FindNode(Node& from, const std::string& path) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -35,6 +36,7 @@ enum class FieldKind {
     NodeRef,      // Node* or WeakRef<Node>: a path to a node
     ComponentRef, // T* or WeakRef<T>: a path, or {"node": path, "component": type name}
     Color,        // written in files as [r, g, b, a], each channel from 0 to 1
+    Record,       // a struct that describes its members (see RecordFields): an object of them
 };
 
 // One name of an enum as files write it.
@@ -53,6 +55,10 @@ struct EnumName {
 template <typename E>
 struct EnumNames;
 
+struct RecordType;
+template <typename R>
+class RecordFields;
+
 // The type of one value: of a field, or of the items of a list field. Built by Fields<T>;
 // the readers and writers of files work through these without knowing the C++ types.
 struct FieldType {
@@ -67,6 +73,8 @@ struct FieldType {
     // referenced type. ReadRef gives the stored target while it is alive, else nullptr.
     bool (*AssignRef)(void* slot, Object* target) = nullptr;
     Object* (*ReadRef)(const void* slot) = nullptr;
+    // Records: the members, shared by every field of that record type.
+    std::shared_ptr<const RecordType> Record;
 };
 
 // A designer-set field of a component type.
@@ -80,6 +88,32 @@ struct FieldInfo {
     void* (*ListAt)(void* list, std::size_t index) = nullptr;
     // The field inside a component of the described type.
     std::function<void*(Component&)> Address;
+};
+
+// A member of a record type: described like a field (its Info, whose Address is unused), and
+// found inside a record by MemberAddress.
+struct RecordMember {
+    FieldInfo Info;
+    std::function<void*(void*)> MemberAddress;
+};
+
+// What a record type is made of, in the order it describes its members.
+struct RecordType {
+    // The unqualified type name ("WindowData"), for messages.
+    std::string Name;
+    std::vector<RecordMember> Members;
+    // Puts a record back to the values the struct starts with, before it is read.
+    void (*Reset)(void* record) = nullptr;
+
+    // The member of that name, or nullptr.
+    const RecordMember* Find(std::string_view name) const {
+        for (const RecordMember& member : Members) {
+            if (member.Info.Name == name) {
+                return &member;
+            }
+        }
+        return nullptr;
+    }
 };
 
 namespace Detail {
@@ -143,6 +177,15 @@ Object* ReadWeak(const void* slot) {
     return static_cast<const WeakRef<T>*>(slot)->Get();
 }
 
+// A record type: a default-constructible struct with
+// `static void Describe(Engine::RecordFields<R>& f)`.
+template <typename M>
+concept DescribedRecord = std::is_class_v<M> && std::is_default_constructible_v<M> &&
+                          requires(RecordFields<M>& f) { M::Describe(f); };
+
+template <typename R>
+std::shared_ptr<const RecordType> RecordTypeOf();
+
 template <typename T>
 void SetReference(FieldType& type) {
     if constexpr (std::is_same_v<T, Node>) {
@@ -200,10 +243,15 @@ FieldType MakeFieldType() {
         SetReference<T>(type);
         type.AssignRef = &AssignWeak<T>;
         type.ReadRef = &ReadWeak<T>;
+    } else if constexpr (DescribedRecord<M>) {
+        type.Kind = FieldKind::Record;
+        type.Record = RecordTypeOf<M>();
+        type.TypeName = type.Record->Name;
     } else {
         static_assert(AlwaysFalse<M>, "This field type cannot be described: use int, float, double, bool, "
                                       "std::string, Vector2, Vector3, Quaternion, an enum with EnumNames, "
-                                      "Node*/WeakRef<Node>, a component pointer or WeakRef, or a std::vector of one");
+                                      "Node*/WeakRef<Node>, a component pointer or WeakRef, a record type with "
+                                      "Describe(RecordFields<R>&), or a std::vector of one");
     }
     return type;
 }
@@ -219,6 +267,23 @@ void ListResize(void* list, std::size_t size) {
 template <typename L>
 void* ListAt(void* list, std::size_t index) {
     return &(*static_cast<L*>(list))[index];
+}
+
+// Fills the type of a value of type M (or, for a std::vector, of its items) into `info`.
+template <typename M>
+void DescribeValue(FieldInfo& info) {
+    if constexpr (IsVector<M>::value) {
+        using Item = typename IsVector<M>::Item;
+        static_assert(!std::is_same_v<Item, bool>, "std::vector<bool> cannot be described: use std::vector<int>");
+        static_assert(!IsVector<Item>::value, "Lists of lists cannot be described");
+        info.Type = MakeFieldType<Item>();
+        info.IsList = true;
+        info.ListSize = &ListSize<M>;
+        info.ListResize = &ListResize<M>;
+        info.ListAt = &ListAt<M>;
+    } else {
+        info.Type = MakeFieldType<M>();
+    }
 }
 
 } // namespace Detail
@@ -253,18 +318,7 @@ public:
         }
         FieldInfo info;
         info.Name = std::move(name);
-        if constexpr (Detail::IsVector<M>::value) {
-            using Item = typename Detail::IsVector<M>::Item;
-            static_assert(!std::is_same_v<Item, bool>, "std::vector<bool> cannot be described: use std::vector<int>");
-            static_assert(!Detail::IsVector<Item>::value, "Lists of lists cannot be described");
-            info.Type = Detail::MakeFieldType<Item>();
-            info.IsList = true;
-            info.ListSize = &Detail::ListSize<M>;
-            info.ListResize = &Detail::ListResize<M>;
-            info.ListAt = &Detail::ListAt<M>;
-        } else {
-            info.Type = Detail::MakeFieldType<M>();
-        }
+        Detail::DescribeValue<M>(info);
         info.Address = [member](Component& component) -> void* { return &(static_cast<T&>(component).*member); };
         _out.push_back(std::move(info));
         return *this;
@@ -282,5 +336,66 @@ public:
 private:
     std::vector<FieldInfo>& _out;
 };
+
+// --- Records ------------------------------------------------------------------------------
+
+// Collects the members of a record type: a small struct that scene files write as an object of
+// its members, used as a field or as the items of a list field (a list of { Window,
+// OpenButton } pairs). The record describes itself in one place:
+//
+//     struct WindowData {
+//         Engine::WeakRef<Window> Window;
+//         Engine::WeakRef<Engine::Button> OpenButton;
+//         static void Describe(Engine::RecordFields<WindowData>& f) {
+//             f.Field("Window", &WindowData::Window).Field("OpenButton", &WindowData::OpenButton);
+//         }
+//     };
+//
+// Members take every value type a field takes, lists and other records included; references
+// inside records resolve after the whole scene exists, like those of fields. A member missing
+// from a file keeps the value the struct starts with.
+template <typename R>
+class RecordFields {
+public:
+    explicit RecordFields(RecordType& out) : _out(out) {}
+
+    // Adds a member under its name in files. A name given twice raises ArgumentError.
+    template <typename C, typename M>
+    RecordFields& Field(std::string name, M C::*member) {
+        static_assert(std::is_same_v<C, R>, "The member must belong to the described record type");
+        static_assert(!std::is_const_v<M>, "A record member cannot be const");
+        static_assert(!std::is_same_v<M, R>, "A record cannot hold itself");
+        if (_out.Find(name) != nullptr) {
+            throw ArgumentError("The member \"" + name + "\" of the record " + _out.Name + " is described twice.");
+        }
+        RecordMember described;
+        described.Info.Name = std::move(name);
+        Detail::DescribeValue<M>(described.Info);
+        described.MemberAddress = [member](void* record) -> void* { return &(static_cast<R*>(record)->*member); };
+        _out.Members.push_back(std::move(described));
+        return *this;
+    }
+
+private:
+    RecordType& _out;
+};
+
+namespace Detail {
+
+// Described once per record type; every field of that type shares the description.
+template <typename R>
+std::shared_ptr<const RecordType> RecordTypeOf() {
+    static const std::shared_ptr<const RecordType> described = [] {
+        auto type = std::make_shared<RecordType>();
+        type->Name = UnqualifiedName(Demangle(typeid(R)));
+        type->Reset = [](void* record) { *static_cast<R*>(record) = R{}; };
+        RecordFields<R> fields(*type);
+        R::Describe(fields);
+        return std::shared_ptr<const RecordType>(std::move(type));
+    }();
+    return described;
+}
+
+} // namespace Detail
 
 } // namespace Engine

@@ -2,13 +2,16 @@
 
 #include "control/IWindowActivity.h"
 #include "control/ZeltInput.h"
+#include "ui/windows/WindowActivity.h"
 
 namespace Zelt::Control {
 
 void ControlUpdater::Awake() { ZeltInput::SetIsEnabled(true); }
 
 void ControlUpdater::Update() {
-    const bool windowShown = _windowActivity != nullptr && _windowActivity->IsActive();
+    const IWindowActivity* activity =
+        _windowActivity != nullptr ? _windowActivity : UI::Windows::WindowActivity::Instance();
+    const bool windowShown = activity != nullptr && activity->IsActive();
     if (_isLocked || windowShown || !ZeltInput::IsEnabled()) {
         _lockUpdated.Raise();
     } else {

@@ -18,8 +18,9 @@ public:
     bool IsLocked() const { return _isLocked; }
     void SetIsLocked(bool locked) { _isLocked = locked; }
 
-    // Whose IsActive tells that a window is shown; nullptr for none. It must outlive this
-    // updater or be replaced before it goes.
+    // Whose IsActive tells that a window is shown, in place of the scene's WindowActivity
+    // (looked up every frame, so it never dangles); nullptr goes back to that. A given one must
+    // outlive this updater or be replaced before it goes.
     void SetWindowActivity(const IWindowActivity* windowActivity) { _windowActivity = windowActivity; }
 
     void Awake() override;

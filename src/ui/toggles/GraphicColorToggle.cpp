@@ -1,0 +1,27 @@
+#include "ui/toggles/GraphicColorToggle.h"
+
+#include "engine/scene/Node.h"
+#include "engine/serialization/Fields.h"
+#include "engine/ui/Graphic.h"
+
+namespace Zelt::UI::Toggles {
+
+void GraphicColorToggle::Describe(Engine::Fields<GraphicColorToggle>& f) {
+    f.Include<ZeltToggle>();
+    // _colorOn and _colorOff: described once the Color field kind exists.
+}
+
+void GraphicColorToggle::Awake() {
+    _graphic = GetNode().GetComponent<Engine::Graphic>();
+    ZeltToggle::Awake();
+}
+
+void GraphicColorToggle::Change(bool isOn) {
+    Engine::Graphic* target = _graphic.Get();
+    if (target == nullptr) {
+        return;
+    }
+    target->SetColor(isOn ? _colorOn : _colorOff);
+}
+
+} // namespace Zelt::UI::Toggles
