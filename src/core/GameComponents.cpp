@@ -7,6 +7,20 @@
 #include "core/tools/RandomRotation.h"
 #include "core/tools/extensions/StartupDeactivator.h"
 #include "time/timer/TimerTicker.h"
+// Displays, progress bars, animations, buttons and the small interface pieces.
+#include "common/capacity/CapacityTrackerDisplay.h"
+#include "common/capacity/IntValueCapacityTrackerDisplay.h"
+#include "time/timer/ui/ProgressTimerDisplay.h"
+#include "time/timer/ui/TimerDisplay.h"
+#include "time/timer/ui/TimerTimeDisplay.h"
+#include "ui/displays/DoubleValueDisplay.h"
+#include "ui/displays/IntValueDisplay.h"
+#include "ui/displays/ProgressBarDisplay.h"
+#include "ui/progressbars/ImageFillProgressBar.h"
+#include "ui/progressbars/LinearFillProgressBar.h"
+#include "ui/progressbars/RadialFillProgressBar.h"
+#include "ui/progressbars/RectMaskProgressBar.h"
+#include "ui/progressbars/SliderProgressBar.h"
 
 namespace Zelt {
 
@@ -22,6 +36,21 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Tools::RandomRotation>();
     registry.Register<Tools::Extensions::StartupDeactivator>();
     registry.Register<Time::Timer::TimerTicker>();
+
+    // Displays, progress bars, animations, buttons and the small interface pieces.
+    registry.Register<Time::Timer::UI::TimerDisplay>();
+    registry.Register<Time::Timer::UI::TimerTimeDisplay>();
+    registry.Register<Time::Timer::UI::ProgressTimerDisplay>();
+    registry.Register<Common::Capacity::CapacityTrackerDisplay>();
+    registry.Register<Common::Capacity::IntValueCapacityTrackerDisplay>();
+    registry.Register<UI::Displays::DoubleValueDisplay>();
+    registry.Register<UI::Displays::IntValueDisplay>();
+    registry.Register<UI::Displays::ProgressBarDisplay>();
+    registry.Register<UI::ProgressBars::ImageFillProgressBar>();
+    registry.Register<UI::ProgressBars::LinearFillProgressBar>();
+    registry.Register<UI::ProgressBars::RadialFillProgressBar>();
+    registry.Register<UI::ProgressBars::RectMaskProgressBar>();
+    registry.Register<UI::ProgressBars::SliderProgressBar>();
 }
 
 } // namespace Zelt
