@@ -13,6 +13,16 @@
 #include "time/timer/ui/ProgressTimerDisplay.h"
 #include "time/timer/ui/TimerDisplay.h"
 #include "time/timer/ui/TimerTimeDisplay.h"
+#include "ui/buttons/ConditionBuyButton.h"
+#include "ui/buttons/ConditionDoubleBuyButton.h"
+#include "ui/buttons/DoubleBuyButton.h"
+#include "ui/buttons/FreePurchaseButton.h"
+#include "ui/buttons/ImprovedUpgradeButton.h"
+#include "ui/buttons/IntBuyButton.h"
+#include "ui/buttons/IntUpgradeButton.h"
+#include "ui/buttons/PressedImprovedUpgradeButton.h"
+#include "ui/buttons/ReduceTimeButton.h"
+#include "ui/buttons/UpgradeButton.h"
 #include "ui/displays/DoubleValueDisplay.h"
 #include "ui/displays/IntValueDisplay.h"
 #include "ui/displays/ProgressBarDisplay.h"
@@ -51,6 +61,16 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UI::ProgressBars::RadialFillProgressBar>();
     registry.Register<UI::ProgressBars::RectMaskProgressBar>();
     registry.Register<UI::ProgressBars::SliderProgressBar>();
+    registry.Register<UI::Buttons::FreePurchaseButton>();
+    registry.Register<UI::Buttons::ReduceTimeButton>();
+    registry.Register<UI::Buttons::IntBuyButton>();
+    registry.Register<UI::Buttons::DoubleBuyButton>();
+    registry.Register<UI::Buttons::ConditionDoubleBuyButton>();
+    registry.Register<UI::Buttons::ConditionBuyButton>();
+    registry.Register<UI::Buttons::UpgradeButton>();
+    registry.Register<UI::Buttons::IntUpgradeButton>();
+    registry.Register<UI::Buttons::ImprovedUpgradeButton>();
+    registry.Register<UI::Buttons::PressedImprovedUpgradeButton>();
 }
 
 } // namespace Zelt
