@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "common/capacity/CapacityTrackerDisplay.h"
 #include "common/capacity/IntCapacityTracker.h"
 #include "common/capacity/IntCapacityTrackerGroup.h"
@@ -7,6 +5,8 @@
 #include "common/capacity/IntValueCapacityTrackerDisplay.h"
 #include "common/values/IntValue.h"
 #include "ui/WidgetRig.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "common/conditions/TargetIntValueCondition.h"
 #include "common/values/EventLog.h"
 #include "common/values/IntValue.h"
+
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 

@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-
 #include "common/currency/IntCurrency.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
@@ -10,6 +5,10 @@
 #include "time/timer/TimerTicker.h"
 #include "ui/WidgetRig.h"
 #include "ui/buttons/ReduceTimeButton.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 namespace {
 

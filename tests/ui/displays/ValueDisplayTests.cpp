@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <climits>
-#include <string>
-
 #include "common/values/DoubleValue.h"
 #include "common/values/IntValue.h"
 #include "engine/core/Log.h"
@@ -10,6 +5,10 @@
 #include "ui/WidgetRig.h"
 #include "ui/displays/DoubleValueDisplay.h"
 #include "ui/displays/IntValueDisplay.h"
+
+#include <climits>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 

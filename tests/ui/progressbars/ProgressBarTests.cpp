@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -10,6 +8,8 @@
 #include "ui/progressbars/RadialFillProgressBar.h"
 #include "ui/progressbars/RectMaskProgressBar.h"
 #include "ui/progressbars/SliderProgressBar.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -44,7 +44,8 @@ TEST_F(ProgressBars, ImageFillShowsTheValueOrWhatIsLeftOfItWhenReversed) {
         float Value;
         float Fill;
     };
-    const Case cases[] = {{false, 0.25f, 0.25f}, {true, 0.25f, 0.75f}, {false, 1.0f, 1.0f}, {true, 1.0f, 0.0f}};
+    const Case cases[] = {
+        {false, 0.25f, 0.25f}, {true, 0.25f, 0.75f}, {false, 1.0f, 1.0f}, {true, 1.0f, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "reversed " << c.Reversed << ", value " << c.Value);
         auto& bar = MakeBar<ImageFillProgressBar, Engine::Image>("_fill", c.Reversed);

@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-
 #include "engine/ui/Image.h"
 #include "time/TimeConvertor.h"
 #include "time/timer/ProgressTimer.h"
@@ -14,6 +9,10 @@
 #include "ui/WidgetRig.h"
 #include "ui/displays/ProgressBarDisplay.h"
 #include "ui/progressbars/ImageFillProgressBar.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 namespace {
 
