@@ -13,6 +13,17 @@
 #include "time/timer/ui/ProgressTimerDisplay.h"
 #include "time/timer/ui/TimerDisplay.h"
 #include "time/timer/ui/TimerTimeDisplay.h"
+#include "ui/animations/AdvancedScaleAnimation.h"
+#include "ui/animations/AutomaticAnimation.h"
+#include "ui/animations/FadeAnimation.h"
+#include "ui/animations/FadeCanvasGroupAnimation.h"
+#include "ui/animations/FlashAnimation.h"
+#include "ui/animations/GroupAnimation.h"
+#include "ui/animations/ScaleAnimation.h"
+#include "ui/animations/ShakeWithPauseAnimation.h"
+#include "ui/animations/SoarAnimation.h"
+#include "ui/animations/StartStopAnimation.h"
+#include "ui/animations/ZoomAnimation.h"
 #include "ui/buttons/ConditionBuyButton.h"
 #include "ui/buttons/ConditionDoubleBuyButton.h"
 #include "ui/buttons/DoubleBuyButton.h"
@@ -23,6 +34,15 @@
 #include "ui/buttons/PressedImprovedUpgradeButton.h"
 #include "ui/buttons/ReduceTimeButton.h"
 #include "ui/buttons/UpgradeButton.h"
+#include "ui/components/GridLayoutCustomizingSize.h"
+#include "ui/components/LoadingAnimation.h"
+#include "ui/components/ResetContentPosition.h"
+#include "ui/components/ResetXContentPosition.h"
+#include "ui/components/ResetYContentPosition.h"
+#include "ui/components/SpriteAlphaComponent.h"
+#include "ui/components/TextAlphaComponent.h"
+#include "ui/components/UrlOpener.h"
+#include "ui/components/VersionApplication.h"
 #include "ui/displays/DoubleValueDisplay.h"
 #include "ui/displays/IntValueDisplay.h"
 #include "ui/displays/ProgressBarDisplay.h"
@@ -31,6 +51,10 @@
 #include "ui/progressbars/RadialFillProgressBar.h"
 #include "ui/progressbars/RectMaskProgressBar.h"
 #include "ui/progressbars/SliderProgressBar.h"
+#include "ui/sideui/MovableSideUIAxisX.h"
+#include "ui/sideui/MovableSideUIAxisY.h"
+#include "ui/tabs/SwitchableTabItem.h"
+#include "ui/tabs/SwitchableTabs.h"
 
 namespace Zelt {
 
@@ -61,6 +85,30 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UI::ProgressBars::RadialFillProgressBar>();
     registry.Register<UI::ProgressBars::RectMaskProgressBar>();
     registry.Register<UI::ProgressBars::SliderProgressBar>();
+    registry.Register<UI::Animations::ScaleAnimation>();
+    registry.Register<UI::Animations::AdvancedScaleAnimation>();
+    registry.Register<UI::Animations::ShakeWithPauseAnimation>();
+    registry.Register<UI::Animations::GroupAnimation>();
+    registry.Register<UI::Animations::FadeAnimation>();
+    registry.Register<UI::Animations::FadeCanvasGroupAnimation>();
+    registry.Register<UI::Animations::FlashAnimation>();
+    registry.Register<UI::Animations::SoarAnimation>();
+    registry.Register<UI::Animations::ZoomAnimation>();
+    registry.Register<UI::Animations::StartStopAnimation>();
+    registry.Register<UI::Animations::AutomaticAnimation>();
+    registry.Register<UI::SideUI::MovableSideUIAxisX>();
+    registry.Register<UI::SideUI::MovableSideUIAxisY>();
+    registry.Register<UI::Tabs::SwitchableTabItem>();
+    registry.Register<UI::Tabs::SwitchableTabs>();
+    registry.Register<UI::Components::SpriteAlphaComponent>();
+    registry.Register<UI::Components::TextAlphaComponent>();
+    registry.Register<UI::Components::GridLayoutCustomizingSize>();
+    registry.Register<UI::Components::LoadingAnimation>();
+    registry.Register<UI::Components::ResetContentPosition>();
+    registry.Register<UI::Components::ResetXContentPosition>();
+    registry.Register<UI::Components::ResetYContentPosition>();
+    registry.Register<UI::Components::UrlOpener>();
+    registry.Register<UI::Components::VersionApplication>();
     registry.Register<UI::Buttons::FreePurchaseButton>();
     registry.Register<UI::Buttons::ReduceTimeButton>();
     registry.Register<UI::Buttons::IntBuyButton>();
