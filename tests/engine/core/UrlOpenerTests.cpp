@@ -3,7 +3,7 @@
 #include "engine/scene/Application.h"
 
 #include <gtest/gtest.h>
-#include <regex>
+#include <cctype>
 #include <string>
 
 namespace {
@@ -61,7 +61,21 @@ TEST_F(UrlOpening, TheRefusalNamesTheAddress) {
 
 TEST(ApplicationVersion, IsTheProjectsDottedVersion) {
     const std::string version = Engine::Application::Version();
-    EXPECT_TRUE(std::regex_match(version, std::regex(R"(\d+\.\d+\.\d+)"))) << version;
+    // Three runs of digits between two dots.
+    int dots = 0;
+    bool digitBefore = false;
+    bool wellFormed = true;
+    for (const char c : version) {
+        if (c == '.') {
+            wellFormed = wellFormed && digitBefore;
+            ++dots;
+            digitBefore = false;
+        } else {
+            wellFormed = wellFormed && std::isdigit(static_cast<unsigned char>(c)) != 0;
+            digitBefore = true;
+        }
+    }
+    EXPECT_TRUE(wellFormed && digitBefore && dots == 2) << version;
     EXPECT_NE(version, "0.0.0") << "the build must pass the project's version in";
 }
 
