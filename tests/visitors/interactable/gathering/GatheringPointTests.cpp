@@ -96,6 +96,29 @@ TEST_F(GatheringPointTest, AVisitorTakenBeforeItHasTurnedStopsAndIsNotHandedOn) 
     }
 }
 
+// A listener of VisitorLeft may take the visitor and send it (or another) here again; the end of
+// the visit that was handed on must not free the spot under the new one.
+TEST_F(GatheringPointTest, AVisitSentFromInsideVisitorLeftKeepsTheSpot) {
+    Visitor& visitor = AddVisitor("Guest", Start);
+    bool resent = false;
+    Point->VisitorLeft().Add([&](Visitor& left) {
+        if (resent) {
+            return;
+        }
+        resent = true;
+        Visitor* taken = nullptr;
+        ASSERT_TRUE(Point->TryGetVisitor(taken));
+        left.Movement()->SetPosition(Start, Engine::Quaternion::Identity(), true);
+        ASSERT_TRUE(Point->TryAddVisitor(left));
+    });
+    Point->TryAddVisitor(visitor);
+    ASSERT_TRUE(RunUntil([&] { return resent; }, 10.0));
+    EXPECT_TRUE(Point->IsBusy()) << "the new visit holds the spot";
+    EXPECT_EQ(Point->GetVisitor(), &visitor);
+    ASSERT_TRUE(RunUntil([&] { return !Point->IsBusy(); }, 10.0)) << "the second visit never ended";
+    EXPECT_EQ(Log, (Lines{"busy", "left:Guest", "free", "busy", "left:Guest", "free"}));
+}
+
 TEST_F(GatheringPointTest, AFreeSpotHasNobodyToGiveAndDestroyLetsTheVisitorGoQuietly) {
     Visitor* taken = nullptr;
     EXPECT_FALSE(Point->TryGetVisitor(taken));
