@@ -57,6 +57,9 @@ public:
 // A place that only opens up the protected operations of the base.
 class ProbePlace : public InteractionPlace {
 public:
+    // Made out of line: GCC 12 at -O2 misreads the virtual bases of an inlined constructor
+    // (a false -Warray-bounds).
+    [[gnu::noinline]] ProbePlace() = default;
     void Init() override {}
     bool TryAddVisitor(Visitor&) override { return false; }
     bool TryLoadVisitor(Visitor&) override { return false; }
