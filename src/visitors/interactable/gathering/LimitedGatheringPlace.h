@@ -53,7 +53,6 @@ protected:
     // Stops and hands on every visitor inside the area (for the ticks of the area forms).
     void FreeVisitorsInArea();
 
-    Common::VisitorAppointmentGroup& AppointmentGroup() { return _visitorAppointmentGroup; }
     // The ticker the area forms listen to: the designed one, else the scene's; an error is
     // logged when there is none.
     Zelt::Time::Timer::TimerTicker* FindTicker(const Engine::WeakRef<Zelt::Time::Timer::TimerTicker>& designed) const;
