@@ -127,6 +127,13 @@
 #include "visitors/common/RotationMovement.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
+#include "visitors/interactable/common/EmptyInteractionPlace.h"
+#include "visitors/interactable/gathering/CircleGatheringPlace.h"
+#include "visitors/interactable/gathering/EmptyGatheringPlace.h"
+#include "visitors/interactable/gathering/EntryPointGroup.h"
+#include "visitors/interactable/gathering/GatheringPoint.h"
+#include "visitors/interactable/gathering/LimitedGatheringPlace.h"
+#include "visitors/interactable/gathering/SquareGatheringPlace.h"
 namespace Zelt {
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
@@ -265,6 +272,14 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UI::Buttons::IntUpgradeButton>();
     registry.Register<UI::Buttons::ImprovedUpgradeButton>();
     registry.Register<UI::Buttons::PressedImprovedUpgradeButton>();
+    // Interaction placeholders, gathering places and approach spots.
+    registry.Register<Game::Interactable::Common::EmptyInteractionPlace>();
+    registry.Register<Game::Interactable::Gathering::LimitedGatheringPlace>();
+    registry.Register<Game::Interactable::Gathering::CircleGatheringPlace>();
+    registry.Register<Game::Interactable::Gathering::SquareGatheringPlace>();
+    registry.Register<Game::Interactable::Gathering::EmptyGatheringPlace>();
+    registry.Register<Game::Interactable::Gathering::EntryPointGroup>();
+    registry.Register<Game::Interactable::Gathering::GatheringPoint>();
 }
 
 } // namespace Zelt
