@@ -147,7 +147,8 @@ TEST_F(LimitedGatheringPlaceTest, AnUnfinishedDrainLeavesTheRestWalking) {
     EXPECT_EQ(Place->VisitorCount(), 2);
     EXPECT_TRUE(log.Lines.empty()) << "an unfinished drain raises no count change";
 
-    // Both walk to the one target point; the second parks next to the first, which takes a while.
+    // Both walk to the one target point; the second has to squeeze past the drained visitor, who
+    // stands where it was taken, which takes a while.
     ASSERT_TRUE(RunUntil([&] { return Place->VisitorCount() == 0; }, 20.0)) << "the others never arrived";
     EXPECT_EQ(log.Count("left:Near"), 1);
     EXPECT_EQ(log.Count("left:Nearer"), 1);
