@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "UiDemoFixture.h"
+#include "engine/serialization/FieldCodec.h"
+#include "engine/ui/Text.h"
+#include "localization/FormattedLocalizedText.h"
+#include "localization/Localization.h"
+#include "localization/LocalizedText.h"
+#include "settings/GameSettings.h"
+#include "ui/switches/ButtonSwitch.h"
+
+namespace {
+
+using UiDemoTests::Frame;
+using UiDemoTests::UiDemoFixture;
+using Zelt::Localization::Languages;
+
+// What one localised text of the demo shows, against what its table says for its key.
+struct Shown {
+    std::string Path;
+    std::string Key;
+    std::string Text;
+};
+
+class UiDemoLanguage : public UiDemoFixture {
+protected:
+    // The localised texts of the scene: those on screen, or with `all` those of the windows
+    // too (whose texts are only made when a window first opens).
+    std::vector<Shown> Texts(bool all) const {
+        std::vector<Shown> shown;
+        for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+            for (const auto* text : scene.Root(i).GetComponentsInChildren<Zelt::Localization::LocalizedText>(all)) {
+                shown.push_back({Engine::FieldCodec::PathOf(text->GetNode()), text->Key(),
+                                 text->GetNode().GetComponent<Engine::Text>()->GetText()});
+            }
+            for (const auto* text :
+                 scene.Root(i).GetComponentsInChildren<Zelt::Localization::FormattedLocalizedText>(all)) {
+                shown.push_back({Engine::FieldCodec::PathOf(text->GetNode()), text->Key(),
+                                 text->GetNode().GetComponent<Engine::Text>()->GetText()});
+            }
+        }
+        return shown;
+    }
+
+    // Checks that every text shows its key's text in the language; returns how many it checked.
+    std::size_t ExpectEveryTextIn(Languages language, bool all = true) const {
+        const std::map<std::string, std::string> table = UiDemoTests::ReadTable(language);
+        const std::vector<Shown> texts = Texts(all);
+        for (const Shown& text : texts) {
+            const auto entry = table.find(text.Key);
+            if (entry == table.end()) {
+                ADD_FAILURE() << text.Path << " shows the key [" << text.Key << "], which the table does not have";
+                continue;
+            }
+            EXPECT_EQ(text.Text, entry->second) << text.Path << " [" << text.Key << "]";
+        }
+        return texts.size();
+    }
+
+    // The switch that marks a language item as the choice.
+    Zelt::UI::Switches::ButtonSwitch& Mark(const std::string& item) const {
+        return At<Zelt::UI::Switches::ButtonSwitch>(std::string(UiDemo::Paths::LanguageItems) + "/" + item);
+    }
+};
+
+TEST_F(UiDemoLanguage, EveryTextStartsInTheDeviceLanguage) {
+    LoadDemo(Languages::Turkish);
+    EXPECT_EQ(ExpectEveryTextIn(Languages::Turkish, false), 3u) << "the title, the settings button and the hint";
+    OpenLanguages();
+    EXPECT_EQ(ExpectEveryTextIn(Languages::Turkish), 25u) << "and the 9 of the settings and the 13 of the languages";
+}
+
+TEST_F(UiDemoLanguage, ChoosingRussianChangesEveryTextAtOnce) {
+    LoadDemo();
+    OpenLanguages();
+    ExpectEveryTextIn(Languages::English);
+    EXPECT_TRUE(Mark("Device").IsOn()) << "the choice starts automatic";
+
+    Click(std::string(UiDemo::Paths::LanguageItems) + "/Russian");
+    // No further frame: the click itself switched every text.
+    ExpectEveryTextIn(Languages::Russian);
+    EXPECT_EQ(At<Engine::Text>("Canvas/Hud/Top bar/Settings button/Label").GetText(), "Настройки");
+    EXPECT_TRUE(Mark("Russian").IsOn());
+    EXPECT_FALSE(Mark("Device").IsOn());
+    EXPECT_FALSE(Mark("English").IsOn());
+    const auto& settings = At<Zelt::Settings::GameSettings>("Settings");
+    EXPECT_FALSE(settings.IsAutoLanguage());
+    EXPECT_EQ(settings.Language(), Languages::Russian);
+}
+
+TEST_F(UiDemoLanguage, TheDeviceItemGoesBackToTheDeviceLanguage) {
+    LoadDemo(Languages::German);
+    OpenLanguages();
+    Click(std::string(UiDemo::Paths::LanguageItems) + "/Italian");
+    ExpectEveryTextIn(Languages::Italian);
+
+    Click(std::string(UiDemo::Paths::LanguageItems) + "/Device");
+    ExpectEveryTextIn(Languages::German);
+    EXPECT_TRUE(Mark("Device").IsOn());
+    EXPECT_FALSE(Mark("Italian").IsOn());
+    EXPECT_TRUE(At<Zelt::Settings::GameSettings>("Settings").IsAutoLanguage());
+}
+
+} // namespace
