@@ -1,5 +1,6 @@
 #include "engine/serialization/EngineComponents.h"
 
+#include "engine/navigation/NavigationComponents.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -172,6 +173,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<GridLayoutGroup>();
     registry.Register<LayoutElement>();
     registry.Register<EventSystem>();
+    RegisterNavigationComponents(registry);
 }
 
 } // namespace Engine

@@ -78,6 +78,11 @@
 #include "core/tools/extensions/FixNaNPosition.h"
 #include "world/player/Player.h"
 
+#include "visitors/common/GlobalVisitorMovement.h"
+#include "visitors/common/GlobalVisitorMovementGroup.h"
+#include "visitors/common/RotationMovement.h"
+#include "visitors/common/Visitor.h"
+#include "visitors/common/VisitorMovement.h"
 namespace Zelt {
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
@@ -162,6 +167,12 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Sound::MusicLauncher>();
     registry.Register<Settings::AudioSettingsDisplay>();
     registry.Register<Settings::AnimationsSettingsDisplay>();
+    // Visitors and the places they go.
+    registry.Register<Game::Visitors::Common::Visitor>();
+    registry.Register<Game::Visitors::Common::VisitorMovement>();
+    registry.Register<Game::Visitors::Common::RotationMovement>();
+    registry.Register<Game::Visitors::Common::GlobalVisitorMovement>();
+    registry.Register<Game::Visitors::Common::GlobalVisitorMovementGroup>();
     // The settings, and the localisation that follows them, for scenes that run without the
     // game's start-up (which builds its own).
     registry.Register<Settings::GameSettings>();

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/navigation/NavMeshBuilder.h"
+#include "engine/navigation/NavMeshGeometry.h"
+
+struct dtCrowdAgent;
+
+namespace Engine {
+
+class NavFloor;
+class NavMesh;
+class NavMeshAgent;
+class NavMeshPath;
+class NavObstacle;
+class Runtime;
+
+// The navigation of one runtime: the mesh built from the level geometry of the loaded scenes
+// (every enabled NavFloor and NavObstacle), and the crowd (Detour's dtCrowd) that moves every
+// enabled NavMeshAgent over it.
+//
+// Made on first use for Runtime::Current() and owned by its subscription to that runtime's
+// BeforeUpdate hook, so it lives exactly as long as the runtime. Each frame in BeforeUpdate,
+// after the physics steps and before every Update, it rebuilds the mesh if the level geometry
+// changed (a scene was loaded or unloaded, an obstacle enabled), then steps the crowd by the
+// frame's Time::DeltaTime and moves the agents' nodes. Game code therefore sees this frame's
+// positions in Update, and destinations set in Update are walked from the next frame on.
+//
+// A mesh is also built on demand (Mesh(), paths, destinations) when the geometry changed since
+// the last one, so a level loaded by code can be queried before its first frame. Agents enabled
+// while a new mesh is due are placed on it once it is built, and agents of an old mesh are moved
+// to the new one, keeping their destinations.
+//
+// Once the crowd has grown to the number of agents alive at once, a frame allocates nothing.
+class NavWorld {
+public:
+    // The world of the running runtime, made on first use; nullptr without a runtime.
+    static NavWorld* Current();
+    // The same, without making one.
+    static NavWorld* Existing();
+
+    ~NavWorld();
+    NavWorld(const NavWorld&) = delete;
+    NavWorld& operator=(const NavWorld&) = delete;
+
+    // How new meshes are built; changing them asks for a new mesh.
+    static const NavMeshBuildSettings& BuildSettings();
+    static void SetBuildSettings(const NavMeshBuildSettings& settings);
+    // Debug drawing of the mesh, the agents and their paths through DebugDraw (which must be
+    // enabled too). Off by default.
+    static bool IsDebugDrawEnabled();
+    static void SetDebugDraw(bool enabled);
+
+    // The mesh, built first if the level geometry changed; nullptr without floors.
+    const NavMesh* Mesh();
+    // Asks for a new mesh before the next query or frame (after moving level geometry).
+    void MarkGeometryChanged() { _geometryChanged = true; }
+    // The number of meshes built so far.
+    int BuildCount() const { return _buildCount; }
+    // The level geometry the current mesh was built from.
+    const NavMeshGeometry& Geometry() const { return _builtGeometry; }
+
+    std::span<NavMeshAgent* const> Agents() const { return _agents; }
+    // One frame of the crowd: what the BeforeUpdate hook does with the frame's delta.
+    void Step(float deltaTime);
+    // The number of steps taken so far.
+    std::uint64_t StepCount() const { return _stepCount; }
+
+    // Registration, by the components' OnEnable and OnDisable.
+    void Add(NavFloor& floor);
+    void Remove(NavFloor& floor);
+    void Add(NavObstacle& obstacle);
+    void Remove(NavObstacle& obstacle);
+    void Add(NavMeshAgent& agent);
+    void Remove(NavMeshAgent& agent);
+
+private:
+    friend class NavMeshAgent;
+    struct Crowd;
+    struct PassKey {};
+
+public:
+    explicit NavWorld(PassKey);
+
+private:
+    // Builds the mesh if the geometry changed; true when a mesh is there.
+    bool EnsureMesh();
+    void Rebuild();
+    // A crowd for the current mesh with room for every agent; each one placed anew.
+    void StartCrowd();
+    // Puts the agent into the crowd at the mesh point nearest to `position`; false if none.
+    bool Place(NavMeshAgent& agent, Vector3 position);
+    void Unplace(NavMeshAgent& agent);
+    void ApplyParameters(NavMeshAgent& agent);
+    // Places the agent in a new crowd at its node and sends it on to where it was going.
+    void Reseat(NavMeshAgent& agent);
+    // Places the agents that wait for a place (enabled while a new mesh was due).
+    void PlaceWaiting();
+
+    // The agents' operations (see NavMeshAgent).
+    bool SetDestination(NavMeshAgent& agent, Vector3 target);
+    bool SetPath(NavMeshAgent& agent, const NavMeshPath& path);
+    void ResetPath(NavMeshAgent& agent);
+    bool Warp(NavMeshAgent& agent, Vector3 position);
+    bool CalculatePath(const NavMeshAgent& agent, Vector3 target, NavMeshPath& path);
+    void SetStopped(NavMeshAgent& agent, bool stopped);
+    float RemainingDistance(const NavMeshAgent& agent) const;
+    Vector3 Velocity(const NavMeshAgent& agent) const;
+    // Hands a polygon path to the agent's corridor. `partial`: it does not reach the target.
+    bool Follow(NavMeshAgent& agent, std::span<const std::uint32_t> polygons, Vector3 end, bool partial);
+
+    // After the crowd's step: the node's transform, and whether the agent arrived.
+    void Settle(NavMeshAgent& agent, float deltaTime);
+    void Arrive(NavMeshAgent& agent, float remaining);
+    bool TouchesArrivedNeighbour(const NavMeshAgent& agent, const dtCrowdAgent& crowdAgent) const;
+    void DrawDebug() const;
+
+    std::unique_ptr<NavMesh> _mesh;
+    std::unique_ptr<Crowd> _crowd;
+    NavMeshGeometry _builtGeometry;
+    bool _geometryChanged = false;
+    bool _hasBuilt = false;
+    int _buildCount = 0;
+    std::uint64_t _stepCount = 0;
+    std::vector<NavFloor*> _floors;
+    std::vector<NavObstacle*> _obstacles;
+    std::vector<NavMeshAgent*> _agents;
+};
+
+} // namespace Engine

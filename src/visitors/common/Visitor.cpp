@@ -1,0 +1,23 @@
+#include "visitors/common/Visitor.h"
+
+#include "engine/pool/ObjectPool.h"
+#include "engine/serialization/Fields.h"
+#include "visitors/common/VisitorMovement.h"
+
+namespace Game::Visitors::Common {
+
+void Visitor::Describe(Engine::Fields<Visitor>& f) {
+    f.Field("_id", &Visitor::_id);
+    f.Field("_genderType", &Visitor::_genderType);
+    f.Field("_movement", &Visitor::_movement);
+}
+
+void Visitor::Destroy() {
+    if (_movement != nullptr) {
+        _movement->Stop();
+    }
+    _info.Clear();
+    Engine::ObjectPool::Despawn(GetNode());
+}
+
+} // namespace Game::Visitors::Common

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+#include "engine/serialization/Forward.h"
+
+namespace Engine {
+class NavMeshAgent;
+class NavMeshPath;
+class Node;
+} // namespace Engine
+
+namespace Game::Visitors::Common {
+
+class GlobalVisitorMovementGroup;
+class RotationMovement;
+class Visitor;
+class VisitorAnimation;
+
+// Walks a visitor (or a stock clerk) with its navigation agent, turns it and plays its walk.
+// Arrival is not watched here: Move registers the movement with GlobalVisitorMovement, which
+// polls the agents and calls Stop on arrival, and Stop runs the callback of the Move.
+//
+// Callbacks are kept in a std::function: capture little (a pointer or two), so that starting
+// a leg allocates nothing.
+class VisitorMovement : public Engine::Component {
+public:
+    using Callback = std::function<void()>;
+
+    // The spread of agent speeds around the template's designed speed.
+    static constexpr float SpeedSpread = 0.1f;
+
+    VisitorMovement() = default;
+    VisitorMovement(const VisitorMovement&) = delete;
+    VisitorMovement& operator=(const VisitorMovement&) = delete;
+
+    // Designer-set fields: _animation, _rotationMovement, _agent.
+    static void Describe(Engine::Fields<VisitorMovement>& f);
+
+    int UniqueId() const { return _uniqueId; }
+    // Set by every Move; cleared only by SilentStop and Destroy.
+    bool IsMoving() const { return _isMoving; }
+    Engine::NavMeshAgent* Agent() const { return _agent; }
+    // The visitor on the same node; nullptr on a stock clerk.
+    Common::Visitor* GetVisitor() const { return _visitor; }
+
+    void Move(Engine::Vector3 position, Callback callback);
+    // Follows a precomputed path.
+    void Move(const Engine::NavMeshPath& path, Callback callback);
+    void SetPosition(const Engine::Node& node, bool isAgentEnable);
+    void SetPosition(Engine::Vector3 position, Engine::Quaternion rotation, bool isAgentEnable);
+    void Rotate(Engine::Quaternion rotation, Callback callback);
+
+    // The arrival: unregisters, stops the agent, the turn and the walk, then runs the callback
+    // of the last Move. The callback is used up, so a second Stop runs nothing; a callback that
+    // starts the next leg gives the movement its next callback.
+    void Stop();
+    // The same without running the callback; the movement is idle afterwards.
+    void SilentStop();
+    // Stops everything for a teardown by the registry (which it leaves alone).
+    void Destroy();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    friend class GlobalVisitorMovementGroup;
+
+    static constexpr std::size_t NoSlot = static_cast<std::size_t>(-1);
+
+    void StartMoving();
+    void Halt();
+
+    VisitorAnimation* _animation = nullptr;
+    RotationMovement* _rotationMovement = nullptr;
+    Engine::NavMeshAgent* _agent = nullptr;
+    int _uniqueId = 0;
+    bool _isMoving = false;
+    Common::Visitor* _visitor = nullptr;
+    Callback _callback;
+    // Where the registry keeps this movement while it is registered.
+    GlobalVisitorMovementGroup* _group = nullptr;
+    std::size_t _groupSlot = NoSlot;
+};
+
+} // namespace Game::Visitors::Common
