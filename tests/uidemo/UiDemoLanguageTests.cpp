@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "UiDemoFixture.h"
+#include "engine/render/TtfTextMeasurer.h"
 #include "engine/serialization/FieldCodec.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "localization/FormattedLocalizedText.h"
 #include "localization/Localization.h"
@@ -44,6 +46,26 @@ protected:
             }
         }
         return shown;
+    }
+
+    // Every localised text with the keys it can show: its own, and both looks of a switch's
+    // state label.
+    struct Label {
+        std::string Path;
+        std::vector<std::string> Keys;
+        const Engine::Text* Text;
+    };
+    std::vector<Label> Labels() const {
+        std::vector<Label> labels;
+        for (const Shown& shown : Texts(true)) {
+            const Engine::Node& node = NodeAt(shown.Path);
+            std::vector<std::string> keys{shown.Key};
+            if (node.Name() == "State") {
+                keys = {"settings.on", "settings.off"};
+            }
+            labels.push_back({shown.Path, keys, node.GetComponent<Engine::Text>()});
+        }
+        return labels;
     }
 
     // Checks that every text shows its key's text in the language; returns how many it checked.
@@ -103,6 +125,31 @@ TEST_F(UiDemoLanguage, TheDeviceItemGoesBackToTheDeviceLanguage) {
     EXPECT_TRUE(Mark("Device").IsOn());
     EXPECT_FALSE(Mark("Italian").IsOn());
     EXPECT_TRUE(At<Zelt::Settings::GameSettings>("Settings").IsAutoLanguage());
+}
+
+TEST_F(UiDemoLanguage, EveryTextFitsItsRectangleInEveryLanguage) {
+    const Languages languages[] = {Languages::English, Languages::German,     Languages::Portuguese, Languages::Russian,
+                                   Languages::Spanish, Languages::Indonesian, Languages::French,     Languages::Polish,
+                                   Languages::Turkish, Languages::Italian};
+    LoadDemo();
+    OpenLanguages();
+    const std::vector<Label> labels = Labels();
+    ASSERT_EQ(labels.size(), 25u);
+    // The font the renderer draws with, on the demo's canvas at one unit per pixel.
+    const Engine::TtfTextMeasurer& measurer = Engine::TtfTextMeasurer::Shared();
+    for (const Languages language : languages) {
+        SCOPED_TRACE(Zelt::Localization::EnglishName(language));
+        const std::map<std::string, std::string> table = UiDemoTests::ReadTable(language);
+        for (const Label& label : labels) {
+            const Engine::UiRect rect = At<Engine::RectTransform>(label.Path).Rect();
+            for (const std::string& key : label.Keys) {
+                const std::string& text = table.at(key);
+                const Engine::Vector2 size = measurer.Measure(text, label.Text->FontSize());
+                EXPECT_LE(size.x, rect.width) << label.Path << ": \"" << text << "\" is too wide";
+                EXPECT_LE(size.y, rect.height) << label.Path << ": \"" << text << "\" is too high";
+            }
+        }
+    }
 }
 
 } // namespace
