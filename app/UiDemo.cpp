@@ -6,6 +6,7 @@
 //   ui-demo --window-screenshot PATH saves the window's last frame as a PNG
 //   ui-demo --language NAME          pretends the device speaks NAME (English, Russian, ...)
 //   ui-demo --open settings|language opens that window first (headless: by clicking its buttons)
+//   ui-demo --open shop              slides the shop panel in first
 //   ui-demo --scene PATH             shows another scene file (inside the data folder, or any path)
 #include <algorithm>
 #include <cstdio>
@@ -31,13 +32,14 @@
 #include "engine/window/WindowDriver.h"
 #include "localization/Languages.h"
 #include "ui/windows/Window.h"
+#include "uidemo/DemoShop.h"
 #include "uidemo/UiDemoScene.h"
 
 namespace {
 
 constexpr double Frame = 1.0 / 60.0;
 
-enum class OpenWindows { None, Settings, Language };
+enum class OpenWindows { None, Settings, Language, Shop };
 
 struct Options {
     long long Frames = -1;
@@ -56,7 +58,7 @@ bool ParseCount(const char* text, long long& out) {
 
 int Usage() {
     std::fprintf(stderr, "usage: ui-demo [--frames N] [--screenshot PATH] [--window-screenshot PATH] "
-                         "[--language NAME] [--open settings|language] [--scene PATH]\n");
+                         "[--language NAME] [--open settings|language|shop] [--scene PATH]\n");
     return 2;
 }
 
@@ -88,8 +90,10 @@ std::optional<int> Parse(int argc, char** argv, Options& options) {
                 options.Open = OpenWindows::Settings;
             } else if (which == "language") {
                 options.Open = OpenWindows::Language;
+            } else if (which == "shop") {
+                options.Open = OpenWindows::Shop;
             } else {
-                std::fprintf(stderr, "ui-demo: --open takes settings or language, not '%s'\n", which.c_str());
+                std::fprintf(stderr, "ui-demo: --open takes settings, language or shop, not '%s'\n", which.c_str());
                 return 2;
             }
         } else if (std::strcmp(argv[i], "--scene") == 0 && hasValue) {
@@ -139,7 +143,11 @@ int RunHeadless(const Options& options) {
     UiDemo::Load(scene, options.ScenePath);
     UiDemo::FitCanvasesToScreen();
     driver.Step(Frame);
-    if (options.Open != OpenWindows::None) {
+    if (options.Open == OpenWindows::Shop) {
+        Click(driver, input, scene, UiDemo::Paths::ShopTab);
+        driver.RunFor(0.5, Frame);
+    }
+    if (options.Open == OpenWindows::Settings || options.Open == OpenWindows::Language) {
         Click(driver, input, scene, UiDemo::Paths::SettingsButton);
         driver.RunFor(0.5, Frame);
     }
@@ -170,7 +178,11 @@ int RunWindow(const Options& options) {
         // Opened as their buttons would, once the scene has run a frame.
         window.RunFrame();
         ++ran;
-        Require(scene, UiDemo::Paths::SettingsWindow).GetComponent<Zelt::UI::Windows::Window>()->Open();
+        if (options.Open == OpenWindows::Shop) {
+            Require(scene, UiDemo::Paths::Shop).GetComponent<UiDemo::DemoShop>()->TogglePanel();
+        } else {
+            Require(scene, UiDemo::Paths::SettingsWindow).GetComponent<Zelt::UI::Windows::Window>()->Open();
+        }
         if (options.Open == OpenWindows::Language) {
             Require(scene, UiDemo::Paths::LanguageWindow).GetComponent<Zelt::UI::Windows::Window>()->Open();
         }

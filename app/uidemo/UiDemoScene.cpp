@@ -7,6 +7,7 @@
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/serialization/SceneFiles.h"
 #include "engine/ui/Canvas.h"
+#include "uidemo/DemoShop.h"
 #include "uidemo/DemoWalker.h"
 
 namespace UiDemo {
@@ -39,6 +40,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     Zelt::RegisterGameComponents(registry);
     if (!registry.Contains("DemoWalker")) {
         registry.Register<DemoWalker>();
+        registry.Register<DemoShop>();
     }
 }
 

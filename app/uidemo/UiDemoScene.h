@@ -31,6 +31,9 @@ inline constexpr const char* SoundSwitch = "Canvas/Settings window/Panel/Sound/S
 inline constexpr const char* AnimationsSwitch = "Canvas/Settings window/Panel/Animations/Switch";
 inline constexpr const char* LanguageItems = "Canvas/Language window/Panel";
 inline constexpr const char* Joystick = "Canvas/Joystick";
+inline constexpr const char* Shop = "Shop";
+inline constexpr const char* ShopTab = "Canvas/Hud/Shop tab";
+inline constexpr const char* ShopPanel = "Canvas/Shop side/Panel";
 } // namespace Paths
 
 // Registers what the demo's scene file names: the engine's and the game's components, and

@@ -21,6 +21,38 @@ using UiDemoTests::Frame;
 using UiDemoTests::UiDemoFixture;
 using Zelt::Localization::Languages;
 
+// Whether a text is the pattern with its placeholders ({0}, {1}, ...) filled in somehow: the
+// parts between the placeholders stand in the text, in order, and nothing else does.
+bool FillsPattern(const std::string& text, const std::string& pattern) {
+    std::vector<std::string> parts{""};
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const std::size_t close = pattern.find('}', i);
+        if (pattern[i] == '{' && close != std::string::npos && close > i + 1 &&
+            pattern.find_first_not_of("0123456789", i + 1) == close) {
+            parts.emplace_back();
+            i = close;
+        } else {
+            parts.back() += pattern[i];
+        }
+    }
+    if (parts.size() == 1) {
+        return text == pattern;
+    }
+    if (text.rfind(parts.front(), 0) != 0 || text.size() < parts.front().size() + parts.back().size() ||
+        text.compare(text.size() - parts.back().size(), parts.back().size(), parts.back()) != 0) {
+        return false;
+    }
+    std::size_t at = parts.front().size();
+    for (std::size_t i = 1; i + 1 < parts.size(); ++i) {
+        at = text.find(parts[i], at);
+        if (at == std::string::npos) {
+            return false;
+        }
+        at += parts[i].size();
+    }
+    return at <= text.size() - parts.back().size();
+}
+
 // What one localised text of the demo shows, against what its table says for its key.
 struct Shown {
     std::string Path;
@@ -78,9 +110,17 @@ protected:
                 ADD_FAILURE() << text.Path << " shows the key [" << text.Key << "], which the table does not have";
                 continue;
             }
-            EXPECT_EQ(text.Text, entry->second) << text.Path << " [" << text.Key << "]";
+            EXPECT_TRUE(FillsPattern(text.Text, entry->second))
+                << text.Path << " [" << text.Key << "] shows \"" << text.Text << "\", not \"" << entry->second << "\"";
         }
         return texts.size();
+    }
+
+    // Slides the shop in and opens both windows, so that every text of the demo exists.
+    void OpenEverything() {
+        Click(UiDemo::Paths::ShopTab);
+        Settle();
+        OpenLanguages();
     }
 
     // The switch that marks a language item as the choice.
@@ -91,14 +131,15 @@ protected:
 
 TEST_F(UiDemoLanguage, EveryTextStartsInTheDeviceLanguage) {
     LoadDemo(Languages::Turkish);
-    EXPECT_EQ(ExpectEveryTextIn(Languages::Turkish, false), 3u) << "the title, the settings button and the hint";
-    OpenLanguages();
-    EXPECT_EQ(ExpectEveryTextIn(Languages::Turkish), 25u) << "and the 9 of the settings and the 13 of the languages";
+    EXPECT_EQ(ExpectEveryTextIn(Languages::Turkish, false), 4u) << "the title, the two buttons and the hint";
+    OpenEverything();
+    EXPECT_EQ(ExpectEveryTextIn(Languages::Turkish), 34u)
+        << "and the 8 of the shop, the 9 of the settings and the 13 of the languages";
 }
 
 TEST_F(UiDemoLanguage, ChoosingRussianChangesEveryTextAtOnce) {
     LoadDemo();
-    OpenLanguages();
+    OpenEverything();
     ExpectEveryTextIn(Languages::English);
     EXPECT_TRUE(Mark("Device").IsOn()) << "the choice starts automatic";
 
@@ -116,7 +157,7 @@ TEST_F(UiDemoLanguage, ChoosingRussianChangesEveryTextAtOnce) {
 
 TEST_F(UiDemoLanguage, TheDeviceItemGoesBackToTheDeviceLanguage) {
     LoadDemo(Languages::German);
-    OpenLanguages();
+    OpenEverything();
     Click(std::string(UiDemo::Paths::LanguageItems) + "/Italian");
     ExpectEveryTextIn(Languages::Italian);
 
@@ -132,9 +173,9 @@ TEST_F(UiDemoLanguage, EveryTextFitsItsRectangleInEveryLanguage) {
                                    Languages::Spanish, Languages::Indonesian, Languages::French,     Languages::Polish,
                                    Languages::Turkish, Languages::Italian};
     LoadDemo();
-    OpenLanguages();
+    OpenEverything();
     const std::vector<Label> labels = Labels();
-    ASSERT_EQ(labels.size(), 25u);
+    ASSERT_EQ(labels.size(), 34u);
     // The font the renderer draws with, on the demo's canvas at one unit per pixel.
     const Engine::TtfTextMeasurer& measurer = Engine::TtfTextMeasurer::Shared();
     for (const Languages language : languages) {
@@ -143,7 +184,11 @@ TEST_F(UiDemoLanguage, EveryTextFitsItsRectangleInEveryLanguage) {
         for (const Label& label : labels) {
             const Engine::UiRect rect = At<Engine::RectTransform>(label.Path).Rect();
             for (const std::string& key : label.Keys) {
-                const std::string& text = table.at(key);
+                // Placeholders filled with the longest the demo writes there.
+                std::string text = table.at(key);
+                if (const std::size_t at = text.find("{0}"); at != std::string::npos) {
+                    text.replace(at, 3, key == "progress.time_left" ? "01M : 05S" : "99999");
+                }
                 const Engine::Vector2 size = measurer.Measure(text, label.Text->FontSize());
                 EXPECT_LE(size.x, rect.width) << label.Path << ": \"" << text << "\" is too wide";
                 EXPECT_LE(size.y, rect.height) << label.Path << ": \"" << text << "\" is too high";
