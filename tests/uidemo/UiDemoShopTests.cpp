@@ -79,6 +79,8 @@ TEST_F(UiDemoShop, TheBuyButtonSpendsTheCoinsWhileTheyLast) {
     EXPECT_EQ(TextOf("Crates"), "Crates: 1");
     EXPECT_EQ(TextOf("Coins"), "Coins: 15");
     EXPECT_FALSE(ButtonOn("Buy")) << "15 coins do not cover another crate";
+    const Engine::Color grey = At<Engine::Image>(PanelPath("Buy")).GetColor();
+    EXPECT_EQ(grey, (Engine::Color{0.7f, 0.7f, 0.72f, 1.0f})) << "a button that cannot buy turns grey";
 
     Click(PanelPath("Buy"));
     EXPECT_EQ(Shop().Crates(), 1) << "a click without the coins buys nothing";
