@@ -12,10 +12,14 @@
 #include "core/tools/extensions/StartupDeactivator.h"
 #include "engine/serialization/EngineComponents.h"
 #include "localization/FormattedLocalizedText.h"
+#include "localization/Localization.h"
 #include "localization/LocalizedText.h"
+#include "localization/MobileLanguageDeterminant.h"
 #include "localization/ui/LanguageItem.h"
 #include "localization/ui/LanguageWindow.h"
 #include "localization/ui/SystemLanguageItem.h"
+#include "settings/DefaultGameSettings.h"
+#include "settings/GameSettings.h"
 #include "settings/ui/AnimationsSettingsDisplay.h"
 #include "settings/ui/AudioSettingsDisplay.h"
 #include "time/timer/TimerTicker.h"
@@ -280,6 +284,12 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Game::Interactable::Gathering::EmptyGatheringPlace>();
     registry.Register<Game::Interactable::Gathering::EntryPointGroup>();
     registry.Register<Game::Interactable::Gathering::GatheringPoint>();
+    // The settings, and the localisation that follows them, for scenes that run without the
+    // game's start-up (which builds its own).
+    registry.Register<Settings::GameSettings>();
+    registry.Register<Settings::DefaultGameSettings>();
+    registry.Register<Localization::Localization>();
+    registry.Register<Localization::MobileLanguageDeterminant>();
 }
 
 } // namespace Zelt
