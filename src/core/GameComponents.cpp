@@ -138,6 +138,15 @@
 #include "visitors/interactable/gathering/GatheringPoint.h"
 #include "visitors/interactable/gathering/LimitedGatheringPlace.h"
 #include "visitors/interactable/gathering/SquareGatheringPlace.h"
+
+#include "visitors/interactable/inspection/InspectionPlace.h"
+#include "visitors/interactable/inspection/InspectionPoint.h"
+#include "visitors/interactable/inspection/RotateInspectionPoint.h"
+#include "visitors/interactable/rest/RestPlace.h"
+#include "visitors/interactable/rest/RestPoint.h"
+#include "visitors/interactable/wait/WaitArea.h"
+#include "visitors/interactable/wait/WaitPlace.h"
+#include "visitors/interactable/wait/WaitPoint.h"
 namespace Zelt {
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
@@ -290,6 +299,15 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Settings::DefaultGameSettings>();
     registry.Register<Localization::Localization>();
     registry.Register<Localization::MobileLanguageDeterminant>();
+    // Inspection, rest and wait places.
+    registry.Register<Game::Interactable::Inspection::InspectionPoint>();
+    registry.Register<Game::Interactable::Inspection::RotateInspectionPoint>();
+    registry.Register<Game::Interactable::Inspection::InspectionPlace>();
+    registry.Register<Game::Interactable::Rest::RestPoint>();
+    registry.Register<Game::Interactable::Rest::RestPlace>();
+    registry.Register<Game::Interactable::Wait::WaitPoint>();
+    registry.Register<Game::Interactable::Wait::WaitPlace>();
+    registry.Register<Game::Interactable::Wait::WaitArea>();
 }
 
 } // namespace Zelt
