@@ -112,9 +112,8 @@ bool RestPoint::TryGetVisitor(Visitor*& visitor) {
         Visitor* approaching = nullptr;
         _inputPoint->TryGetVisitor(approaching);
     } else {
-        if (!_isInfiniteTime) {
-            StopTimer();
-        }
+        // An infinite seat runs no timer; stopping a stopped one does nothing.
+        StopTimer();
         visitor->Movement()->SetPosition(*_outputPoint, true);
     }
     Clear();
@@ -133,7 +132,7 @@ void RestPoint::Destroy() {
         if (_inputPoint != nullptr) {
             _inputPoint->Destroy();
         }
-    } else if (!_isInfiniteTime) {
+    } else {
         StopTimer();
     }
     Clear();
