@@ -79,6 +79,9 @@
 #include "visitors/common/RotationMovement.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
+#include "visitors/interactable/queueable/Queue.h"
+#include "visitors/interactable/queueable/QueueGroup.h"
+#include "visitors/interactable/queueable/QueuePoint.h"
 namespace Zelt {
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
@@ -169,6 +172,10 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Game::Visitors::Common::RotationMovement>();
     registry.Register<Game::Visitors::Common::GlobalVisitorMovement>();
     registry.Register<Game::Visitors::Common::GlobalVisitorMovementGroup>();
+    // Queues: their points, single rows and groups of rows.
+    registry.Register<Game::Interactable::Queueable::QueuePoint>();
+    registry.Register<Game::Interactable::Queueable::Queue>();
+    registry.Register<Game::Interactable::Queueable::QueueGroup>();
 }
 
 } // namespace Zelt
