@@ -7,6 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Node.h"
+#include "engine/serialization/ComponentRegistry.h"
+#include "engine/serialization/DataValue.h"
+#include "engine/serialization/NodeReader.h"
+#include "visitors/interactable/queueable/QueueGroup.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
 #include "visitors/interactable/queueable/Queue.h"
@@ -280,6 +284,34 @@ TEST_F(QueueTest, AQueueWithoutPointsSaysSoAndTakesNobody) {
     EXPECT_FALSE(queue.TryGetNextVisitor(taken));
     EXPECT_FALSE(queue.TryGetVisitor(taken));
     EXPECT_EQ(queue.GetFreePointCount(), 0);
+}
+
+TEST_F(QueueTest, EmptyEntriesInAQueueSceneAreLeftOutWithAnError) {
+    constexpr const char* Scene = R"({"nodes": [
+      {"name": "Gappy rows", "components": [{"type": "QueueGroup", "fields": {"_queues": [null, "./Gappy row"]}}],
+       "children": [
+         {"name": "Gappy row", "transform": {"position": [0, 0, -5]},
+          "components": [{"type": "Queue", "fields": {"_points": ["./Head", null, "./Back"]}}],
+          "children": [{"name": "Head", "components": [{"type": "QueuePoint"}]},
+                       {"name": "Back", "transform": {"position": [0, 0, 1]}, "components": [{"type": "QueuePoint"}]}]}]}
+    ]})";
+    Engine::LogCapture log;
+    Engine::NodeReader reader(Engine::ComponentRegistry::Shared());
+    reader.ReadScene(*Level, Engine::DataValue::Parse(Scene), "Gappy.json");
+    auto& group = *Level->Find("Gappy rows")->GetComponent<QueueGroup>();
+    auto& row = *Level->Find("Gappy rows/Gappy row")->GetComponent<Queue>();
+
+    EXPECT_EQ(log.Messages(Engine::LogLevel::Error),
+              (Strings{"The queue group 'Gappy rows' has empty entries in _queues; they are left out.",
+                       "The queue 'Gappy row' has empty entries in _points; they are left out."}));
+    EXPECT_EQ(group.QueueCount(), 1);
+    ASSERT_EQ(row.PointCount(), 2);
+    EXPECT_EQ(row.GetPoint(1)->GetNode().Name(), "Back");
+    for (const char* name : {"First", "Second"}) {
+        EXPECT_TRUE(group.TryLoadVisitor(Spawn(name, NearCheckout)));
+    }
+    EXPECT_FALSE(group.IsFree());
+    EXPECT_EQ(row.VisitorCount(), 2);
 }
 
 } // namespace
