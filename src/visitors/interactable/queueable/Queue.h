@@ -55,7 +55,7 @@ private:
 
     std::vector<Engine::WeakRef<QueuePoint>> _points;
     Engine::Event<Visitor&> _reached;
-    Engine::Event<Visitor&> _visitorLeft;
+    Delegates::VisitorLeft _visitorLeft;
     Engine::Event<int> _visitorCountValueChanged;
     int _visitorCount = 0;
     Engine::WeakRef<QueuePoint> _headQueuePoint;

@@ -56,7 +56,7 @@ private:
 
     std::vector<Engine::WeakRef<Queue>> _queues;
     Engine::Event<Visitor&> _reached;
-    Engine::Event<Visitor&> _visitorLeft;
+    Delegates::VisitorLeft _visitorLeft;
     Engine::Event<int> _visitorCountValueChanged;
     int _visitorCount = 0;
     int _freeIndex = 0;

@@ -26,7 +26,8 @@ std::string NameOf(const Visitor& visitor) { return visitor.GetNode().Name(); }
 QueueRecorder::QueueRecorder(QueueBehaviour& queue) : _queue(queue) {
     _reached = queue.Reached().Add([this](Visitor& v) { Events.push_back("Reached " + NameOf(v)); });
     _left = queue.VisitorLeft().Add([this](Visitor& v) { Events.push_back("Left " + NameOf(v)); });
-    _count = queue.VisitorCountValueChanged().Add([this](int count) { Events.push_back("Count " + std::to_string(count)); });
+    _count = queue.VisitorCountValueChanged().Add(
+        [this](int count) { Events.push_back("Count " + std::to_string(count)); });
 }
 
 QueueRecorder::~QueueRecorder() {
@@ -55,7 +56,8 @@ void QueueSceneTest::SetUp() {
 Visitor& QueueSceneTest::Spawn(const std::string& name, Engine::Vector3 place) {
     // Side by side along x, rows of four, so that nobody starts inside another.
     const int index = _spawned++;
-    const Engine::Vector3 offset{static_cast<float>(index % 4) * 0.7f - 1.4f, 0.0f, static_cast<float>(index / 4 % 4) * 0.7f};
+    const Engine::Vector3 offset{static_cast<float>(index % 4) * 0.7f - 1.4f, 0.0f,
+                                 static_cast<float>(index / 4 % 4) * 0.7f};
     return AddVisitor(name, place + offset);
 }
 

@@ -38,7 +38,10 @@ protected:
         ASSERT_TRUE(StandsAt(*C, *Single->GetPoint(2)));
     }
 
-    void TearDown() override { Single->VisitorLeft().Remove(_walkAway); }
+    void TearDown() override {
+        Single->VisitorLeft().Remove(_walkAway);
+        QueueSceneTest::TearDown();
+    }
 
     // Visitors released with VisitorLeft walk off, as the checkout sends them on.
     void WalkAwayWhenLeft() {
