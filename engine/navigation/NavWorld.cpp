@@ -28,7 +28,7 @@ namespace {
 NavWorld* g_world = nullptr;
 Runtime* g_runtime = nullptr;
 NavMeshBuildSettings g_settings;
-bool g_debugDraw = false;
+bool g_debugDraw = true;
 
 constexpr int InitialCapacity = 128;
 // Sizes the crowd's neighbour grid and the box it places agents in.

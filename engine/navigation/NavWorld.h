@@ -52,8 +52,8 @@ public:
     // How new meshes are built; changing them asks for a new mesh.
     static const NavMeshBuildSettings& BuildSettings();
     static void SetBuildSettings(const NavMeshBuildSettings& settings);
-    // Debug drawing of the mesh, the agents and their paths through DebugDraw (which must be
-    // enabled too). Off by default.
+    // Debug drawing of the mesh, the agents and their paths through DebugDraw. On by default,
+    // so that switching DebugDraw on shows them; this switch leaves them out of it.
     static bool IsDebugDrawEnabled();
     static void SetDebugDraw(bool enabled);
 

@@ -1,6 +1,7 @@
 #include "engine/serialization/EngineComponents.h"
 
 #include "engine/navigation/NavigationComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -174,6 +175,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<LayoutElement>();
     registry.Register<EventSystem>();
     RegisterNavigationComponents(registry);
+    RegisterPhysicsComponents(registry);
 }
 
 } // namespace Engine
