@@ -118,7 +118,7 @@ private:
     // After the crowd's step: the node's transform, and whether the agent arrived.
     void Settle(NavMeshAgent& agent, float deltaTime);
     void Arrive(NavMeshAgent& agent, float remaining);
-    bool TouchesArrivedNeighbour(const NavMeshAgent& agent, const dtCrowdAgent& crowdAgent) const;
+    bool TouchesArrivedNeighbour(const NavMeshAgent& agent, const dtCrowdAgent& crowdAgent, float gap) const;
     void DrawDebug() const;
 
     std::unique_ptr<NavMesh> _mesh;

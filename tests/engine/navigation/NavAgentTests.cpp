@@ -83,21 +83,33 @@ TEST_F(NavAgentTest, ArrivalIsReportedByTheRemainingDistanceWithinTheStoppingDis
 
 TEST_F(NavAgentTest, AgentsSentToOneSpotAllArriveAndNoneIsLeftWaiting) {
     // A queue's worth of agents all told to go to the same point: they cannot all stand there,
-    // and each must still come to rest reporting arrival.
-    const Vector3 goal{6.0f, 0.0f, -3.0f};
-    std::vector<NavMeshAgent*> agents;
-    for (int i = 0; i < 5; ++i) {
-        NavMeshAgent& agent = AddAgent("Visitor " + std::to_string(i), {-4.0f + 2.0f * i, 0.0f, -12.0f});
-        ASSERT_TRUE(agent.SetDestination(goal));
-        agents.push_back(&agent);
+    // and each must still come to rest reporting arrival, also the ones held off behind the
+    // first ring where a wall leaves them no way round.
+    struct Case {
+        const char* name;
+        Vector3 goal;
+        int count;
+    };
+    const Case cases[] = {{"open floor", {6.0f, 0.0f, -3.0f}, 5}, {"by the storage wall", {-2.9f, 0.0f, 5.5f}, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<NavMeshAgent*> agents;
+        for (int i = 0; i < c.count; ++i) {
+            NavMeshAgent& agent = AddAgent(std::string(c.name) + " " + std::to_string(i),
+                                           {-7.0f + 2.0f * static_cast<float>(i), 0.0f, -12.0f});
+            ASSERT_TRUE(agent.SetDestination(c.goal));
+            agents.push_back(&agent);
+        }
+        const bool all = RunUntil(
+            [&] { return std::all_of(agents.begin(), agents.end(), [](auto* a) { return ReportsArrival(*a); }); }, 30.0);
+        for (NavMeshAgent* agent : agents) {
+            EXPECT_TRUE(ReportsArrival(*agent)) << agent->GetNode().Name() << " still walks, "
+                                                << FlatDistance(PositionOf(*agent), c.goal) << " m from the goal";
+            Engine::Destroy(agent->GetNode());
+        }
+        EXPECT_TRUE(all);
+        Driver.Step(1.0 / 60.0);
     }
-    const bool all = RunUntil([&] { return std::all_of(agents.begin(), agents.end(), [](auto* a) { return ReportsArrival(*a); }); },
-                              30.0);
-    for (const NavMeshAgent* agent : agents) {
-        EXPECT_TRUE(ReportsArrival(*agent)) << agent->GetNode().Name() << " still walks, "
-                                            << FlatDistance(PositionOf(*agent), goal) << " m from the goal";
-    }
-    EXPECT_TRUE(all);
 }
 
 TEST_F(NavAgentTest, AQueueWhoseSpotsAreCloserThanTheAgentsMovesUpWithoutStalling) {
