@@ -147,6 +147,9 @@
 #include "visitors/interactable/wait/WaitArea.h"
 #include "visitors/interactable/wait/WaitPlace.h"
 #include "visitors/interactable/wait/WaitPoint.h"
+#include "visitors/interactable/queueable/Queue.h"
+#include "visitors/interactable/queueable/QueueGroup.h"
+#include "visitors/interactable/queueable/QueuePoint.h"
 namespace Zelt {
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
@@ -308,6 +311,10 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Game::Interactable::Wait::WaitPoint>();
     registry.Register<Game::Interactable::Wait::WaitPlace>();
     registry.Register<Game::Interactable::Wait::WaitArea>();
+    // Queues: their points, single rows and groups of rows.
+    registry.Register<Game::Interactable::Queueable::QueuePoint>();
+    registry.Register<Game::Interactable::Queueable::Queue>();
+    registry.Register<Game::Interactable::Queueable::QueueGroup>();
 }
 
 } // namespace Zelt
