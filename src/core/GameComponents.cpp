@@ -74,11 +74,14 @@
 #include "core/tools/extensions/FixNaNPosition.h"
 #include "world/player/Player.h"
 
+#include "visitors/common/FullVisitorAnimation.h"
 #include "visitors/common/GlobalVisitorMovement.h"
 #include "visitors/common/GlobalVisitorMovementGroup.h"
 #include "visitors/common/RotationMovement.h"
+#include "visitors/common/SingleVisitorAnimation.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
+#include "visitors/common/VisitorsAnimatorHandler.h"
 namespace Zelt {
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
@@ -169,6 +172,10 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Game::Visitors::Common::RotationMovement>();
     registry.Register<Game::Visitors::Common::GlobalVisitorMovement>();
     registry.Register<Game::Visitors::Common::GlobalVisitorMovementGroup>();
+    // The visitors' walk animations and the animations setting.
+    registry.Register<Game::Visitors::Common::FullVisitorAnimation>();
+    registry.Register<Game::Visitors::Common::SingleVisitorAnimation>();
+    registry.Register<Game::Visitors::Common::VisitorsAnimatorHandler>();
 }
 
 } // namespace Zelt
