@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+#include "engine/serialization/Fields.h"
+
+namespace Game::Ways {
+
+class Way;
+
+// Where a visitor goes on from: the next way (none: the visitor is handed to the listeners of
+// VisitorLeft instead) and the point of it where the visitor joins.
+struct NextWayData {
+    Engine::WeakRef<Way> NextWay;
+    Engine::WeakRef<Engine::Node> NextWayPoint;
+
+    static void Describe(Engine::RecordFields<NextWayData>& f) {
+        f.Field("NextWay", &NextWayData::NextWay).Field("NextWayPoint", &NextWayData::NextWayPoint);
+    }
+};
+
+} // namespace Game::Ways
