@@ -2,10 +2,9 @@
 
 #include "engine/scene/Object.h"
 #include "engine/serialization/Fields.h"
+#include "visitors/ways/Way.h"
 
 namespace Game::Ways {
-
-class Way;
 
 // Where a visitor goes on from: the next way (none: the visitor is handed to the listeners of
 // VisitorLeft instead) and the point of it where the visitor joins.
