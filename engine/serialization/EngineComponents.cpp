@@ -1,5 +1,6 @@
 #include "engine/serialization/EngineComponents.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/Camera.h"
@@ -152,6 +153,17 @@ void LayoutElement::Describe(Fields<LayoutElement>& f) {
     f.Field("_ignoreLayout", &LayoutElement::_ignoreLayout);
 }
 
+void Animator::Describe(Fields<Animator>& f) {
+    f.Field("_parameters", &Animator::_parameters);
+    f.Field("_walkStepRate", &Animator::_walkStepRate);
+    f.Field("_walkBounce", &Animator::_walkBounce);
+    f.Field("_walkSway", &Animator::_walkSway);
+    f.Field("_runStepRate", &Animator::_runStepRate);
+    f.Field("_runBounce", &Animator::_runBounce);
+    f.Field("_runLean", &Animator::_runLean);
+    f.Field("_blendTime", &Animator::_blendTime);
+}
+
 void RegisterEngineComponents(ComponentRegistry& registry) {
     // The first type of the list stands for all of them.
     if (registry.Find(ComponentTypeOf<Camera>()) != nullptr) {
@@ -176,6 +188,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<EventSystem>();
     RegisterNavigationComponents(registry);
     RegisterPhysicsComponents(registry);
+    // Animation controllers.
+    registry.Register<Animator>();
 }
 
 } // namespace Engine

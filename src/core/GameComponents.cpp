@@ -126,9 +126,11 @@
 #include "core/tools/extensions/FixNaNPosition.h"
 #include "world/player/Player.h"
 
+#include "visitors/common/FullVisitorAnimation.h"
 #include "visitors/common/GlobalVisitorMovement.h"
 #include "visitors/common/GlobalVisitorMovementGroup.h"
 #include "visitors/common/RotationMovement.h"
+#include "visitors/common/SingleVisitorAnimation.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
 #include "visitors/interactable/common/EmptyInteractionPlace.h"
@@ -150,6 +152,17 @@
 #include "visitors/interactable/queueable/Queue.h"
 #include "visitors/interactable/queueable/QueueGroup.h"
 #include "visitors/interactable/queueable/QueuePoint.h"
+#include "visitors/common/VisitorsAnimatorHandler.h"
+#include "visitors/ways/AdvancedWay.h"
+#include "visitors/ways/AdvancedWayGroup.h"
+#include "visitors/ways/CachedAdvancedWay.h"
+#include "visitors/ways/CachedRandomWaySelector.h"
+#include "visitors/ways/CachedStandartWay.h"
+#include "visitors/ways/RandomWayGroup.h"
+#include "visitors/ways/RandomWaySelector.h"
+#include "visitors/ways/SinglePointWay.h"
+#include "visitors/ways/StandartWay.h"
+#include "visitors/ways/WayGroup.h"
 namespace Zelt {
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
@@ -315,6 +328,20 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Game::Interactable::Queueable::QueuePoint>();
     registry.Register<Game::Interactable::Queueable::Queue>();
     registry.Register<Game::Interactable::Queueable::QueueGroup>();
+    // Ways, and the visitors' walk animations with the animations setting.
+    registry.Register<Game::Visitors::Common::FullVisitorAnimation>();
+    registry.Register<Game::Visitors::Common::SingleVisitorAnimation>();
+    registry.Register<Game::Visitors::Common::VisitorsAnimatorHandler>();
+    registry.Register<Game::Ways::StandartWay>();
+    registry.Register<Game::Ways::AdvancedWay>();
+    registry.Register<Game::Ways::CachedStandartWay>();
+    registry.Register<Game::Ways::CachedAdvancedWay>();
+    registry.Register<Game::Ways::WayGroup>();
+    registry.Register<Game::Ways::RandomWayGroup>();
+    registry.Register<Game::Ways::RandomWaySelector>();
+    registry.Register<Game::Ways::CachedRandomWaySelector>();
+    registry.Register<Game::Ways::SinglePointWay>();
+    registry.Register<Game::Ways::AdvancedWayGroup>();
 }
 
 } // namespace Zelt

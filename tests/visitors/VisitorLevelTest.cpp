@@ -36,6 +36,12 @@ Visitor& VisitorLevelTest::AddVisitor(const std::string& name, Engine::Vector3 p
     Engine::Node& node = Level->CreateNode(name);
     node.SetActive(false);
     node.SetPosition(position);
+    BuildVisitor(node, id);
+    node.SetActive(true);
+    return *node.GetComponent<Visitor>();
+}
+
+void VisitorLevelTest::BuildVisitor(Engine::Node& node, int id) {
     auto& agent = node.AddComponent<Engine::NavMeshAgent>();
     agent.SetRadius(0.3f);
     agent.SetSpeed(Speed);
@@ -47,8 +53,6 @@ Visitor& VisitorLevelTest::AddVisitor(const std::string& name, Engine::Vector3 p
     auto& visitor = node.AddComponent<Visitor>();
     Engine::FieldAccess::Set(visitor, "_movement", ".");
     Engine::FieldAccess::Set(visitor, "_id", id);
-    node.SetActive(true);
-    return visitor;
 }
 
 } // namespace VisitorTests

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math/Vector3.h"
+#include "engine/scene/Node.h"
 #include "engine/navigation/NavigationTestSupport.h"
 
 namespace Game::Visitors::Common {
@@ -24,6 +25,8 @@ protected:
     void SetUp() override;
 
     Game::Visitors::Common::Visitor& AddVisitor(const std::string& name, Engine::Vector3 position, int id = 0);
+    // Fills an inactive node with what AddVisitor gives a visitor (for pools of test visitors).
+    static void BuildVisitor(Engine::Node& node, int id = 0);
 
     Game::Visitors::Common::GlobalVisitorMovement* Global = nullptr;
 };

@@ -1,0 +1,287 @@
+// Visitors walking the ways of a scene, to watch them in a window.
+//   visitors-demo                          the test street, data/Scenes/Visitors/Street.json
+//   visitors-demo --scene PATH             another scene (inside the data folder, or any path); a
+//                                          scene without floors of its own is put on the
+//                                          navigation test level (data/Levels/TestLevel.json)
+//   visitors-demo --frames N               quits after N frames
+//   visitors-demo --screenshot PATH        runs N frames (600 unless --frames says) headless and
+//                                          writes the last one to a PNG, with no window
+//   visitors-demo --window-screenshot PATH writes the window's last frame to a PNG
+//   visitors-demo --interval SECONDS       the time between two visitors sent (0.5)
+//   visitors-demo --animations off         starts with the Animations setting off
+// In the window, A switches the Animations setting.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameComponents.h"
+#include "engine/core/Random.h"
+#include "engine/headless/HeadlessDriver.h"
+#include "engine/input/Input.h"
+#include "engine/navigation/NavFloor.h"
+#include "engine/pool/ObjectPool.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/Time.h"
+#include "engine/serialization/FieldAccess.h"
+#include "engine/serialization/NodeReader.h"
+#include "engine/serialization/SceneFiles.h"
+#include "engine/serialization/Template.h"
+#include "engine/window/WindowDriver.h"
+#include "settings/GameSettings.h"
+#include "settings/SettingsBoolValue.h"
+#include "state/data/GameSettingsData.h"
+#include "visitors/common/GlobalVisitorMovement.h"
+#include "visitors/common/GlobalVisitorMovementGroup.h"
+#include "visitors/common/Visitor.h"
+#include "visitors/common/VisitorsAnimatorHandler.h"
+#include "visitors/ways/AdvancedWayGroup.h"
+#include "visitors/ways/SinglePointWay.h"
+
+namespace {
+
+using Game::Visitors::Common::GlobalVisitorMovement;
+using Game::Visitors::Common::Visitor;
+
+constexpr const char* DefaultScene = "Scenes/Visitors/Street.json";
+constexpr const char* TestLevel = "Levels/TestLevel.json";
+constexpr long long ScreenshotFrames = 600;
+
+struct Options {
+    std::string Scene = DefaultScene;
+    long long Frames = -1;
+    std::string Screenshot;
+    std::string WindowScreenshot;
+    float Interval = 0.5f;
+    bool Animations = true;
+};
+
+// Every look in data/Templates/Visitors/, by template name.
+std::vector<std::string> VisitorTemplates() {
+    std::vector<std::string> names;
+    const std::filesystem::path folder = std::filesystem::path(Engine::Resources::Root()) / "Templates" / "Visitors";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".json") {
+            names.push_back("Visitors/" + entry.path().stem().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Sends a visitor of a random look onto the streets every interval, the way the game's sender
+// does, and restores one at every restore spot when it starts, the way the game's loader does.
+class VisitorSpawner final : public Engine::Component {
+public:
+    void Set(std::vector<std::string> templates, float interval) {
+        _interval = interval;
+        for (const std::string& name : templates) {
+            _pools.push_back(std::make_unique<Engine::ObjectPool>(Engine::Template::Load(name), GetNode()));
+        }
+    }
+    long long Sent() const { return _sent; }
+    std::size_t Walking() {
+        std::size_t walking = 0;
+        for (auto& pool : _pools) {
+            walking += pool->InstanceCount() - pool->AvailableCount();
+        }
+        return walking;
+    }
+
+    void Start() override {
+        _streets = GetNode().GetScene()->FindFirst<Game::Ways::AdvancedWayGroup>();
+        if (_streets == nullptr) {
+            std::fprintf(stderr, "visitors-demo: the scene has no AdvancedWayGroup, so nobody is sent.\n");
+        }
+        for (std::size_t i = 0; i < GetNode().GetScene()->RootCount() && !_pools.empty(); ++i) {
+            for (auto* spot : GetNode().GetScene()->Root(i).GetComponentsInChildren<Game::Ways::SinglePointWay>()) {
+                spot->LoadVisitor(Take(spot->GetNode().Position()));
+            }
+        }
+    }
+
+    void Update() override {
+        _waited += Engine::Time::DeltaTime();
+        if (_streets == nullptr || _pools.empty() || _waited < _interval) {
+            return;
+        }
+        _waited = 0.0f;
+        _streets->AddVisitor(Take(_streets->GetNode().Position()));
+        ++_sent;
+    }
+
+private:
+    Visitor& Take(Engine::Vector3 at) {
+        Engine::ObjectPool& pool = *_pools[static_cast<std::size_t>(
+            Engine::Random::Shared().Range(0, static_cast<int>(_pools.size())))];
+        return *pool.Take(at, Engine::Quaternion::Identity()).GetComponent<Visitor>();
+    }
+
+    std::vector<std::unique_ptr<Engine::ObjectPool>> _pools;
+    Game::Ways::AdvancedWayGroup* _streets = nullptr;
+    float _interval = 0.5f;
+    float _waited = 0.0f;
+    long long _sent = 0;
+};
+
+// A switches the Animations setting, as the settings window's row does.
+class AnimationsKey final : public Engine::Component {
+public:
+    void Update() override {
+        if (Engine::Input::GetKeyDown(Engine::Key::A)) {
+            if (auto* settings = Zelt::Settings::GameSettings::Instance()) {
+                settings->Animations().Set(!settings->Animations().Value());
+            }
+        }
+    }
+};
+
+template <typename T>
+T* FindInScene(Engine::Scene& scene) {
+    return scene.FindFirst<T>(true);
+}
+
+// Loads the scene and starts what the game's entry point would: the settings, the arrival
+// checks, the animations handler, and the sender with the visitor looks.
+VisitorSpawner& BuildScene(Engine::Scene& scene, const Options& options) {
+    // The settings come first: the animations handler takes the Animations flag from them.
+    auto& settings = scene.CreateNode("Settings").AddComponent<Zelt::Settings::GameSettings>();
+    Game::Core::GameSettingsData data;
+    data.CharacterAnimations = {.IsInitialized = true, .IsAuto = false, .Value = options.Animations};
+    settings.Init(data);
+
+    Engine::SceneFiles::Load(scene, options.Scene);
+    if (FindInScene<Engine::NavFloor>(scene) == nullptr) {
+        const std::string level = Engine::Resources::Root() + "/" + TestLevel;
+        Engine::NodeReader reader(Engine::ComponentRegistry::Shared());
+        reader.ReadScene(scene, Engine::NodeReader::ReadFile(level), level);
+        std::printf("The scene has no floors of its own: it stands on %s.\n", TestLevel);
+    }
+    auto* movement = FindInScene<GlobalVisitorMovement>(scene);
+    if (movement == nullptr) {
+        movement = &scene.CreateNode("Visitor movement").AddComponent<GlobalVisitorMovement>();
+    }
+    movement->Init();
+    if (FindInScene<Game::Visitors::Common::VisitorsAnimatorHandler>(scene) == nullptr) {
+        scene.CreateNode("Animations").AddComponent<Game::Visitors::Common::VisitorsAnimatorHandler>();
+    }
+    scene.CreateNode("Animations key").AddComponent<AnimationsKey>();
+    auto& spawner = scene.CreateNode("Visitors").AddComponent<VisitorSpawner>();
+    const std::vector<std::string> templates = VisitorTemplates();
+    if (templates.empty()) {
+        std::fprintf(stderr, "visitors-demo: no visitor templates in %s/Templates/Visitors.\n",
+                     Engine::Resources::Root().c_str());
+    }
+    spawner.Set(templates, options.Interval);
+    return spawner;
+}
+
+bool ParseCount(const char* text, long long& out) {
+    char* end = nullptr;
+    out = std::strtoll(text, &end, 10);
+    return end != text && *end == '\0' && out >= 0;
+}
+
+bool ParseSeconds(const char* text, float& out) {
+    char* end = nullptr;
+    out = std::strtof(text, &end);
+    return end != text && *end == '\0' && out > 0.0f;
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: visitors-demo [--scene PATH] [--frames N] [--screenshot PATH] "
+                         "[--window-screenshot PATH] [--interval SECONDS] [--animations on|off]\n");
+    return 2;
+}
+
+void Report(long long frames, VisitorSpawner& spawner) {
+    std::printf("Ran %lld frames (%.1f s of game time): %lld visitors sent, %zu on the streets now.\n", frames,
+                Engine::Time::TimeSinceStart(), spawner.Sent(), spawner.Walking());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--frames") == 0 && hasValue) {
+            if (!ParseCount(argv[++i], options.Frames)) {
+                std::fprintf(stderr, "visitors-demo: --frames needs a whole number, not '%s'\n", argv[i]);
+                return 2;
+            }
+        } else if (std::strcmp(argv[i], "--screenshot") == 0 && hasValue) {
+            options.Screenshot = argv[++i];
+        } else if (std::strcmp(argv[i], "--window-screenshot") == 0 && hasValue) {
+            options.WindowScreenshot = argv[++i];
+        } else if (std::strcmp(argv[i], "--scene") == 0 && hasValue) {
+            options.Scene = argv[++i];
+            // A file named from the current folder, else a path inside the data folder.
+            if (std::filesystem::is_regular_file(options.Scene)) {
+                options.Scene = std::filesystem::absolute(options.Scene).string();
+            }
+        } else if (std::strcmp(argv[i], "--interval") == 0 && hasValue) {
+            if (!ParseSeconds(argv[++i], options.Interval)) {
+                std::fprintf(stderr, "visitors-demo: --interval needs a positive number of seconds, not '%s'\n",
+                             argv[i]);
+                return 2;
+            }
+        } else if (std::strcmp(argv[i], "--animations") == 0 && hasValue) {
+            const std::string value = argv[++i];
+            if (value != "on" && value != "off") {
+                return Usage();
+            }
+            options.Animations = value == "on";
+        } else {
+            return Usage();
+        }
+    }
+    Zelt::RegisterGameComponents();
+
+    try {
+        if (!options.Screenshot.empty()) {
+            // Headless: fixed frames on the headless driver's screen (720 x 1280).
+            Engine::HeadlessDriver driver;
+            Engine::Scene& scene = driver.Scenes().CreateScene("Visitors");
+            VisitorSpawner& spawner = BuildScene(scene, options);
+            const long long frames = options.Frames >= 0 ? options.Frames : ScreenshotFrames;
+            driver.StepFrames(static_cast<int>(std::max(1LL, frames)));
+            Engine::WorldRenderer renderer;
+            Engine::Bitmap image(Engine::Screen::Width(), Engine::Screen::Height());
+            renderer.Render(image);
+            image.SavePng(options.Screenshot);
+            Report(frames, spawner);
+            std::printf("Wrote %s (%dx%d, %zu triangles).\n", options.Screenshot.c_str(), image.Width(), image.Height(),
+                        renderer.TrianglesDrawn());
+            return 0;
+        }
+        Engine::WindowDriver window(Engine::WindowSettings{.Title = "Grocer: visitors"});
+        Engine::Scene& scene = window.Scenes().CreateScene("Visitors");
+        VisitorSpawner& spawner = BuildScene(scene, options);
+        const long long ran = window.Run(options.Frames);
+        Report(ran, spawner);
+        if (!options.WindowScreenshot.empty()) {
+            window.FrameImage().SavePng(options.WindowScreenshot);
+            std::printf("Wrote %s (%dx%d).\n", options.WindowScreenshot.c_str(), window.FrameImage().Width(),
+                        window.FrameImage().Height());
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "visitors-demo: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
