@@ -50,6 +50,7 @@
 #include "visitors/common/VisitorsAnimatorHandler.h"
 #include "visitors/ways/AdvancedWayGroup.h"
 #include "visitors/ways/SinglePointWay.h"
+#include "visitorsdemo/PlaceFeeder.h"
 
 namespace {
 
@@ -94,6 +95,13 @@ public:
         }
     }
     long long Sent() const { return _sent; }
+    bool HasStreets() const { return _streets != nullptr; }
+    // A visitor of a random look, taken from its pool at the position.
+    Visitor& Take(Engine::Vector3 at) {
+        Engine::ObjectPool& pool = *_pools[static_cast<std::size_t>(
+            Engine::Random::Shared().Range(0, static_cast<int>(_pools.size())))];
+        return *pool.Take(at, Engine::Quaternion::Identity()).GetComponent<Visitor>();
+    }
     std::size_t Walking() {
         std::size_t walking = 0;
         for (auto& pool : _pools) {
@@ -104,9 +112,6 @@ public:
 
     void Start() override {
         _streets = GetNode().GetScene()->FindFirst<Game::Ways::AdvancedWayGroup>();
-        if (_streets == nullptr) {
-            std::fprintf(stderr, "visitors-demo: the scene has no AdvancedWayGroup, so nobody is sent.\n");
-        }
         for (std::size_t i = 0; i < GetNode().GetScene()->RootCount() && !_pools.empty(); ++i) {
             for (auto* spot : GetNode().GetScene()->Root(i).GetComponentsInChildren<Game::Ways::SinglePointWay>()) {
                 spot->LoadVisitor(Take(spot->GetNode().Position()));
@@ -125,12 +130,6 @@ public:
     }
 
 private:
-    Visitor& Take(Engine::Vector3 at) {
-        Engine::ObjectPool& pool = *_pools[static_cast<std::size_t>(
-            Engine::Random::Shared().Range(0, static_cast<int>(_pools.size())))];
-        return *pool.Take(at, Engine::Quaternion::Identity()).GetComponent<Visitor>();
-    }
-
     std::vector<std::unique_ptr<Engine::ObjectPool>> _pools;
     Game::Ways::AdvancedWayGroup* _streets = nullptr;
     float _interval = 0.5f;
@@ -187,6 +186,13 @@ VisitorSpawner& BuildScene(Engine::Scene& scene, const Options& options) {
                      Engine::Resources::Root().c_str());
     }
     spawner.Set(templates, options.Interval);
+    // Queues, rest, inspection and wait places get visitors from the door and give them back.
+    if (!templates.empty()) {
+        auto& feeder = scene.CreateNode("Place feeder").AddComponent<VisitorsDemo::PlaceFeeder>();
+        if (feeder.Set([&spawner](Engine::Vector3 at) -> Visitor& { return spawner.Take(at); }, 1.0f, 2.5f)) {
+            std::printf("Visitors are sent from the door to the scene's places.\n");
+        }
+    }
     return spawner;
 }
 
@@ -211,6 +217,10 @@ int Usage() {
 void Report(long long frames, VisitorSpawner& spawner) {
     std::printf("Ran %lld frames (%.1f s of game time): %lld visitors sent, %zu on the streets now.\n", frames,
                 Engine::Time::TimeSinceStart(), spawner.Sent(), spawner.Walking());
+    if (const auto* feeder = spawner.GetNode().GetScene()->FindFirst<VisitorsDemo::PlaceFeeder>()) {
+        std::printf("The places took %lld visitors from the door and served %lld at their heads.\n", feeder->Sent(),
+                    feeder->Served());
+    }
 }
 
 } // namespace
