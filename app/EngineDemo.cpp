@@ -3,17 +3,31 @@
 //   engine-demo --scene PATH        shows another scene file (inside the data folder, or any path)
 //   engine-demo --frames N          quits after N frames
 //   engine-demo --screenshot PATH   renders one frame headless (no window, no display) to a PNG
+//   engine-demo --window-screenshot PATH   writes the window's last frame to a PNG at the end
 //   engine-demo --debug             draws the debug primitives (wire boxes round the shapes)
+//   engine-demo --level PATH        a level file (data/Levels/TestLevel.json, say) in which a few
+//                                   agents walk between random points of its navigation mesh;
+//                                   --debug draws the mesh and the agents' paths
+//   engine-demo --agents N          how many agents walk the level (8 unless given)
+// In the window, Tab switches the debug drawing on and off. With --screenshot, --frames N runs
+// N headless frames before the picture is taken (one for a scene, 120 for a level, unless given).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Random.h"
 #include "engine/headless/HeadlessDriver.h"
+#include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavWorld.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/ShapeRenderer.h"
@@ -34,6 +48,8 @@
 #include "engine/window/WindowDriver.h"
 
 namespace {
+
+using Engine::Vector3;
 
 constexpr const char* DefaultScene = "Scenes/EngineDemo.json";
 
@@ -137,14 +153,12 @@ public:
 
 // Loads the scene file and adds what only the demo does: the spinning crate, the button that
 // fills the bar. Returns the button's counter when the scene has that button.
-const FillOnClick* BuildScene(Engine::Scene& scene, const std::string& path, bool debug) {
+const FillOnClick* BuildScene(Engine::Scene& scene, const std::string& path) {
     Engine::SceneFiles::Load(scene, path);
     if (Engine::Node* crate = Find(scene, "World/Crate")) {
         crate->AddComponent<Spinner>();
     }
-    if (debug) {
-        scene.CreateNode("Debug marks").AddComponent<DebugMarks>();
-    }
+    scene.CreateNode("Debug marks").AddComponent<DebugMarks>();
     Engine::Node* buttonNode = Find(scene, "Canvas/Panel/Buy button");
     Engine::Button* button = buttonNode != nullptr ? buttonNode->GetComponent<Engine::Button>() : nullptr;
     if (button == nullptr) {
@@ -158,6 +172,103 @@ const FillOnClick* BuildScene(Engine::Scene& scene, const std::string& path, boo
     return &counter;
 }
 
+// Tab switches the debug drawing (the navigation mesh, the agents' paths, the wire boxes).
+class DebugDrawSwitch final : public Engine::Component {
+public:
+    void Update() override {
+        if (Engine::Input::GetKeyDown(Engine::Key::Tab)) {
+            Engine::DebugDraw::SetEnabled(!Engine::DebugDraw::IsEnabled());
+        }
+    }
+};
+
+// What the level's walkers did, for the line the demo prints at the end.
+struct WalkTally {
+    double Metres = 0.0;
+    int Goals = 0;
+};
+
+// A point of the navigation mesh drawn at random over the floors' extent, or false when a few
+// draws all miss it.
+bool RandomPointOnMesh(Engine::Vector3& point) {
+    Engine::NavWorld* world = Engine::NavWorld::Current();
+    if (world == nullptr || world->Mesh() == nullptr) {
+        return false;
+    }
+    Vector3 low{1e9f, 0.0f, 1e9f};
+    Vector3 high{-1e9f, 0.0f, -1e9f};
+    for (const Engine::NavFloorShape& floor : world->Geometry().Floors) {
+        for (const Vector3& corner : floor.Corners) {
+            low = {std::min(low.x, corner.x), 0.0f, std::min(low.z, corner.z)};
+            high = {std::max(high.x, corner.x), 0.0f, std::max(high.z, corner.z)};
+        }
+    }
+    Engine::Random& random = Engine::Random::Shared();
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        const Vector3 guess{random.Range(low.x, high.x), 0.0f, random.Range(low.z, high.z)};
+        if (Engine::NavMesh::SamplePosition(guess, point, 0.5f, Engine::NavMesh::AllAreas)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Sends its agent to a random point of the mesh, and to the next one once it has arrived.
+class Wanderer final : public Engine::Component {
+public:
+    void SetTally(WalkTally& tally) { _tally = &tally; }
+
+    void Start() override {
+        _agent = GetNode().GetComponent<Engine::NavMeshAgent>();
+        _last = GetNode().Position();
+    }
+    void Update() override {
+        const Vector3 now = GetNode().Position();
+        if (_tally != nullptr) {
+            _tally->Metres += Vector3::Distance(now, _last);
+        }
+        _last = now;
+        if (!_agent || !_agent->IsOnNavMesh() || (_agent->HasPath() && !_agent->HasArrived())) {
+            return;
+        }
+        if (_agent->HasArrived() && _tally != nullptr) {
+            ++_tally->Goals;
+        }
+        Vector3 goal;
+        if (RandomPointOnMesh(goal)) {
+            _agent->SetDestination(goal);
+        }
+    }
+
+private:
+    Engine::WeakRef<Engine::NavMeshAgent> _agent;
+    WalkTally* _tally = nullptr;
+    Vector3 _last;
+};
+
+// Loads a level file and puts `count` walkers on its mesh, each a coloured post.
+void BuildLevel(Engine::Scene& scene, const std::string& path, int count, WalkTally& tally) {
+    Engine::SceneFiles::Load(scene, path);
+    Engine::Random& random = Engine::Random::Shared();
+    for (int i = 0; i < count; ++i) {
+        Vector3 start;
+        if (!RandomPointOnMesh(start)) {
+            throw std::runtime_error("the level " + path + " has no navigation mesh to walk on");
+        }
+        Engine::Node& walker = scene.CreateNode("Walker " + std::to_string(i + 1));
+        walker.SetPosition(start);
+        Engine::Node& body = walker.CreateChild("Body");
+        body.SetLocalPosition({0.0f, 0.9f, 0.0f});
+        body.SetLocalScale({0.6f, 1.8f, 0.6f});
+        body.AddComponent<Engine::ShapeRenderer>(
+            Engine::Shape::Cylinder,
+            Engine::Color{random.Range(0.1f, 1.0f), random.Range(0.1f, 1.0f), random.Range(0.1f, 1.0f)});
+        auto& agent = walker.AddComponent<Engine::NavMeshAgent>();
+        agent.SetSpeed(random.Range(1.5f, 2.5f));
+        walker.AddComponent<Wanderer>().SetTally(tally);
+    }
+}
+
 bool ParseCount(const char* text, long long& out) {
     char* end = nullptr;
     out = std::strtoll(text, &end, 10);
@@ -165,22 +276,31 @@ bool ParseCount(const char* text, long long& out) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: engine-demo [--scene PATH] [--frames N] [--screenshot PATH] [--window-screenshot PATH] [--debug]\n");
+    std::fprintf(stderr, "usage: engine-demo [--scene PATH | --level PATH [--agents N]] [--frames N] "
+                         "[--screenshot PATH] [--window-screenshot PATH] [--debug]\n");
     return 2;
+}
+
+// A file named from the current folder, else a path inside the data folder.
+std::string DataPath(const std::string& path) {
+    return std::filesystem::is_regular_file(path) ? std::filesystem::absolute(path).string() : path;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     long long frames = -1;
+    long long agents = 8;
     std::string screenshot;
     std::string windowScreenshot;
     std::string scenePath = DefaultScene;
+    std::string levelPath;
     bool debug = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-            if (!ParseCount(argv[++i], frames)) {
-                std::fprintf(stderr, "engine-demo: --frames needs a whole number, not '%s'\n", argv[i]);
+        if ((std::strcmp(argv[i], "--frames") == 0 || std::strcmp(argv[i], "--agents") == 0) && i + 1 < argc) {
+            const char* option = argv[i];
+            if (!ParseCount(argv[++i], std::strcmp(option, "--frames") == 0 ? frames : agents)) {
+                std::fprintf(stderr, "engine-demo: %s needs a whole number, not '%s'\n", option, argv[i]);
                 return 2;
             }
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
@@ -188,11 +308,9 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--window-screenshot") == 0 && i + 1 < argc) {
             windowScreenshot = argv[++i];
         } else if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc) {
-            scenePath = argv[++i];
-            // A file named from the current folder, else a path inside the data folder.
-            if (std::filesystem::is_regular_file(scenePath)) {
-                scenePath = std::filesystem::absolute(scenePath).string();
-            }
+            scenePath = DataPath(argv[++i]);
+        } else if (std::strcmp(argv[i], "--level") == 0 && i + 1 < argc) {
+            levelPath = DataPath(argv[++i]);
         } else if (std::strcmp(argv[i], "--debug") == 0) {
             debug = true;
         } else {
@@ -201,31 +319,53 @@ int main(int argc, char** argv) {
     }
     Engine::DebugDraw::SetEnabled(debug);
     Engine::RegisterEngineComponents();
+    WalkTally tally;
+    // Builds the demo's scene or level; returns the button's counter when the scene has one.
+    auto build = [&](Engine::Scene& scene) -> const FillOnClick* {
+        scene.CreateNode("Debug switch").AddComponent<DebugDrawSwitch>();
+        if (!levelPath.empty()) {
+            BuildLevel(scene, levelPath, static_cast<int>(agents), tally);
+            return nullptr;
+        }
+        return BuildScene(scene, scenePath);
+    };
+    auto report = [&] {
+        if (!levelPath.empty()) {
+            std::printf("; %lld agents walked %.1f m and reached %d goals", agents, tally.Metres, tally.Goals);
+        }
+    };
 
     try {
         if (!screenshot.empty()) {
-            // Headless: one frame of fixed length on the headless driver's screen (720 x 1280).
+            // Headless: frames of fixed length on the headless driver's screen (720 x 1280).
             Engine::HeadlessDriver driver;
             Engine::Scene& scene = driver.Scenes().CreateScene("Demo");
-            BuildScene(scene, scenePath, debug);
-            driver.Step(1.0 / 60.0);
+            build(scene);
+            // A level is shot with its agents under way, their paths showing.
+            const long long steps = frames > 0 ? frames : (levelPath.empty() ? 1 : 120);
+            for (long long i = 0; i < steps; ++i) {
+                driver.Step(1.0 / 60.0);
+            }
             Engine::WorldRenderer renderer;
             Engine::Bitmap image(Engine::Screen::Width(), Engine::Screen::Height());
             renderer.Render(image);
             Engine::RenderCanvases(image);
             image.SavePng(screenshot);
-            std::printf("Wrote %s (%dx%d, %zu triangles).\n", screenshot.c_str(), image.Width(), image.Height(),
-                        renderer.TrianglesDrawn());
+            std::printf("Wrote %s (%dx%d, %zu triangles) after %lld frame%s", screenshot.c_str(), image.Width(),
+                        image.Height(), renderer.TrianglesDrawn(), steps, steps == 1 ? "" : "s");
+            report();
+            std::printf(".\n");
             return 0;
         }
         Engine::WindowDriver window;
         Engine::Scene& scene = window.Scenes().CreateScene("Demo");
-        const FillOnClick* counter = BuildScene(scene, scenePath, debug);
+        const FillOnClick* counter = build(scene);
         const long long ran = window.Run(frames);
         std::printf("Ran %lld frames in a %dx%d window", ran, Engine::Screen::Width(), Engine::Screen::Height());
         if (counter != nullptr) {
             std::printf("; the button was clicked %d times", counter->Clicks());
         }
+        report();
         std::printf(".\n");
         if (!windowScreenshot.empty()) {
             // The last frame the window presented, as the player saw it.

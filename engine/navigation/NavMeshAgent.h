@@ -32,7 +32,9 @@ enum class NavAvoidance { None, Low, Medium, Good, High };
 // Arrival. Steering slows an agent down near its goal, neighbours push it, and one standing on
 // the goal keeps others away, so an agent may never be exactly there. It counts as arrived when
 // it is within its stopping distance (at least ArrivalTolerance) of the end of its path, or when
-// it is within ParkingDistance() of it and has not come 2 cm closer for StallTime seconds. From
+// it is within ParkingDistance() of it, or within ParkingDistance() of one that has arrived at
+// the same spot, and has not come 2 cm closer for StallTime seconds; and at once when it presses
+// against one that has arrived at the same spot. From
 // then on RemainingDistance reads at most StoppingDistance, the agent stands still, and it no
 // longer pushes or is pushed by others (they steer round it), so a queue of agents cannot lock.
 // A stopped agent (SetStopped) stands the same way and keeps its path for when it goes on.

@@ -28,7 +28,7 @@ namespace {
 NavWorld* g_world = nullptr;
 Runtime* g_runtime = nullptr;
 NavMeshBuildSettings g_settings;
-bool g_debugDraw = false;
+bool g_debugDraw = true;
 
 constexpr int InitialCapacity = 128;
 // Sizes the crowd's neighbour grid and the box it places agents in.
@@ -668,19 +668,28 @@ void NavWorld::Settle(NavMeshAgent& agent, float deltaTime) {
         Arrive(agent, remaining);
         return;
     }
+    // Pressed against one that already stands at the same spot, it is as close as it will get:
+    // waiting for it to stall would take seconds, since it keeps creeping round the other.
+    if (TouchesArrivedNeighbour(agent, crowdAgent, ProgressStep * 10.0f)) {
+        Arrive(agent, remaining);
+        return;
+    }
     if (remaining < agent._bestRemaining - ProgressStep) {
         agent._bestRemaining = remaining;
         agent._stalledFor = 0.0f;
         return;
     }
     agent._stalledFor += deltaTime;
+    // Stalled: near enough, or held off by the ones that stand at the spot already (arrived
+    // agents keep a margin round them, so the ring behind them never quite touches).
     if (agent._stalledFor >= NavMeshAgent::StallTime &&
-        (remaining <= agent.ParkingDistance() || TouchesArrivedNeighbour(agent, crowdAgent))) {
+        (remaining <= agent.ParkingDistance() ||
+         TouchesArrivedNeighbour(agent, crowdAgent, agent.ParkingDistance()))) {
         Arrive(agent, remaining);
     }
 }
 
-bool NavWorld::TouchesArrivedNeighbour(const NavMeshAgent& agent, const dtCrowdAgent& crowdAgent) const {
+bool NavWorld::TouchesArrivedNeighbour(const NavMeshAgent& agent, const dtCrowdAgent& crowdAgent, float gap) const {
     // Agents sent to one spot gather round the first one there; each that can get no closer and
     // stands against one that arrived at the same spot has got as far as it can.
     for (int i = 0; i < crowdAgent.nneis; ++i) {
@@ -689,7 +698,7 @@ bool NavWorld::TouchesArrivedNeighbour(const NavMeshAgent& agent, const dtCrowdA
         if (other == nullptr || !other->_hasPath || !other->_arrived) {
             continue;
         }
-        const float touching = agent._radius + other->_radius + ProgressStep * 10.0f;
+        const float touching = agent._radius + other->_radius + gap;
         if (Vector3::Distance(ToVector(crowdAgent.npos), ToVector(neighbour->npos)) <= touching &&
             Vector3::Distance(agent._destination, other->_destination) <= agent.ParkingDistance()) {
             return true;

@@ -52,8 +52,8 @@ public:
     // How new meshes are built; changing them asks for a new mesh.
     static const NavMeshBuildSettings& BuildSettings();
     static void SetBuildSettings(const NavMeshBuildSettings& settings);
-    // Debug drawing of the mesh, the agents and their paths through DebugDraw (which must be
-    // enabled too). Off by default.
+    // Debug drawing of the mesh, the agents and their paths through DebugDraw. On by default,
+    // so that switching DebugDraw on shows them; this switch leaves them out of it.
     static bool IsDebugDrawEnabled();
     static void SetDebugDraw(bool enabled);
 
@@ -118,7 +118,7 @@ private:
     // After the crowd's step: the node's transform, and whether the agent arrived.
     void Settle(NavMeshAgent& agent, float deltaTime);
     void Arrive(NavMeshAgent& agent, float remaining);
-    bool TouchesArrivedNeighbour(const NavMeshAgent& agent, const dtCrowdAgent& crowdAgent) const;
+    bool TouchesArrivedNeighbour(const NavMeshAgent& agent, const dtCrowdAgent& crowdAgent, float gap) const;
     void DrawDebug() const;
 
     std::unique_ptr<NavMesh> _mesh;

@@ -66,7 +66,12 @@ void Application::Quit() {
 
 bool Application::IsQuitRequested() { return State().QuitRequested; }
 
-std::string Application::Version() { return "0.1.0"; }
+// The build passes the project's version in; a build without it still answers something.
+#ifndef GROCER_VERSION
+#define GROCER_VERSION "0.0.0"
+#endif
+
+std::string Application::Version() { return GROCER_VERSION; }
 
 void Application::ResetState() {
     ApplicationState& state = State();

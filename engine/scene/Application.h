@@ -29,6 +29,7 @@ public:
     static void Quit();
     static bool IsQuitRequested();
 
+    // The project's version as the build sets it, for example "0.1.0".
     static std::string Version();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavigationComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -186,6 +187,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<LayoutElement>();
     registry.Register<EventSystem>();
     RegisterNavigationComponents(registry);
+    RegisterPhysicsComponents(registry);
     // Animation controllers.
     registry.Register<Animator>();
 }

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+// The desktop backend switches the link opener over to the system browser.
+#include "engine/core/UrlOpener.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -89,6 +92,8 @@ WindowDriver::WindowDriver(WindowSettings settings) {
     StartCounter = SDL_GetPerformanceCounter();
     _runtime.SetRealtimeSource(&SecondsSinceStart);
     _lastFrameStart = SecondsSinceStart();
+    // A desktop has a browser: links the game opens go to it (headless runs only record them).
+    UrlOpener::UseSystemOpener(true);
 }
 
 WindowDriver::~WindowDriver() = default;

@@ -12,10 +12,14 @@
 #include "core/tools/extensions/StartupDeactivator.h"
 #include "engine/serialization/EngineComponents.h"
 #include "localization/FormattedLocalizedText.h"
+#include "localization/Localization.h"
 #include "localization/LocalizedText.h"
+#include "localization/MobileLanguageDeterminant.h"
 #include "localization/ui/LanguageItem.h"
 #include "localization/ui/LanguageWindow.h"
 #include "localization/ui/SystemLanguageItem.h"
+#include "settings/DefaultGameSettings.h"
+#include "settings/GameSettings.h"
 #include "settings/ui/AnimationsSettingsDisplay.h"
 #include "settings/ui/AudioSettingsDisplay.h"
 #include "time/timer/TimerTicker.h"
@@ -55,6 +59,54 @@
 #include "ui/windows/animations/InstantWindowAnimation.h"
 #include "ui/windows/animations/RetractableWindowAnimation.h"
 #include "ui/windows/animations/RightMoveWindowAnimation.h"
+// Displays, progress bars, animations, buttons and the small interface pieces.
+#include "common/capacity/CapacityTrackerDisplay.h"
+#include "common/capacity/IntValueCapacityTrackerDisplay.h"
+#include "time/timer/ui/ProgressTimerDisplay.h"
+#include "time/timer/ui/TimerDisplay.h"
+#include "time/timer/ui/TimerTimeDisplay.h"
+#include "ui/animations/AdvancedScaleAnimation.h"
+#include "ui/animations/AutomaticAnimation.h"
+#include "ui/animations/FadeAnimation.h"
+#include "ui/animations/FadeCanvasGroupAnimation.h"
+#include "ui/animations/FlashAnimation.h"
+#include "ui/animations/GroupAnimation.h"
+#include "ui/animations/ScaleAnimation.h"
+#include "ui/animations/ShakeWithPauseAnimation.h"
+#include "ui/animations/SoarAnimation.h"
+#include "ui/animations/StartStopAnimation.h"
+#include "ui/animations/ZoomAnimation.h"
+#include "ui/buttons/ConditionBuyButton.h"
+#include "ui/buttons/ConditionDoubleBuyButton.h"
+#include "ui/buttons/DoubleBuyButton.h"
+#include "ui/buttons/FreePurchaseButton.h"
+#include "ui/buttons/ImprovedUpgradeButton.h"
+#include "ui/buttons/IntBuyButton.h"
+#include "ui/buttons/IntUpgradeButton.h"
+#include "ui/buttons/PressedImprovedUpgradeButton.h"
+#include "ui/buttons/ReduceTimeButton.h"
+#include "ui/buttons/UpgradeButton.h"
+#include "ui/components/GridLayoutCustomizingSize.h"
+#include "ui/components/LoadingAnimation.h"
+#include "ui/components/ResetContentPosition.h"
+#include "ui/components/ResetXContentPosition.h"
+#include "ui/components/ResetYContentPosition.h"
+#include "ui/components/SpriteAlphaComponent.h"
+#include "ui/components/TextAlphaComponent.h"
+#include "ui/components/UrlOpener.h"
+#include "ui/components/VersionApplication.h"
+#include "ui/displays/DoubleValueDisplay.h"
+#include "ui/displays/IntValueDisplay.h"
+#include "ui/displays/ProgressBarDisplay.h"
+#include "ui/progressbars/ImageFillProgressBar.h"
+#include "ui/progressbars/LinearFillProgressBar.h"
+#include "ui/progressbars/RadialFillProgressBar.h"
+#include "ui/progressbars/RectMaskProgressBar.h"
+#include "ui/progressbars/SliderProgressBar.h"
+#include "ui/sideui/MovableSideUIAxisX.h"
+#include "ui/sideui/MovableSideUIAxisY.h"
+#include "ui/tabs/SwitchableTabItem.h"
+#include "ui/tabs/SwitchableTabs.h"
 
 #include "control/ControlUpdater.h"
 #include "control/KeyboardControl.h"
@@ -82,6 +134,25 @@
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
 #include "visitors/common/VisitorsAnimatorHandler.h"
+#include "visitors/interactable/common/EmptyInteractionPlace.h"
+#include "visitors/interactable/gathering/CircleGatheringPlace.h"
+#include "visitors/interactable/gathering/EmptyGatheringPlace.h"
+#include "visitors/interactable/gathering/EntryPointGroup.h"
+#include "visitors/interactable/gathering/GatheringPoint.h"
+#include "visitors/interactable/gathering/LimitedGatheringPlace.h"
+#include "visitors/interactable/gathering/SquareGatheringPlace.h"
+
+#include "visitors/interactable/inspection/InspectionPlace.h"
+#include "visitors/interactable/inspection/InspectionPoint.h"
+#include "visitors/interactable/inspection/RotateInspectionPoint.h"
+#include "visitors/interactable/rest/RestPlace.h"
+#include "visitors/interactable/rest/RestPoint.h"
+#include "visitors/interactable/wait/WaitArea.h"
+#include "visitors/interactable/wait/WaitPlace.h"
+#include "visitors/interactable/wait/WaitPoint.h"
+#include "visitors/interactable/queueable/Queue.h"
+#include "visitors/interactable/queueable/QueueGroup.h"
+#include "visitors/interactable/queueable/QueuePoint.h"
 #include "visitors/ways/AdvancedWay.h"
 #include "visitors/ways/AdvancedWayGroup.h"
 #include "visitors/ways/CachedAdvancedWay.h"
@@ -92,6 +163,7 @@
 #include "visitors/ways/SinglePointWay.h"
 #include "visitors/ways/StandartWay.h"
 #include "visitors/ways/WayGroup.h"
+
 namespace Zelt {
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
@@ -182,6 +254,81 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Game::Visitors::Common::RotationMovement>();
     registry.Register<Game::Visitors::Common::GlobalVisitorMovement>();
     registry.Register<Game::Visitors::Common::GlobalVisitorMovementGroup>();
+    // Displays, progress bars, animations, buttons and the small interface pieces.
+    registry.Register<Time::Timer::UI::TimerDisplay>();
+    registry.Register<Time::Timer::UI::TimerTimeDisplay>();
+    registry.Register<Time::Timer::UI::ProgressTimerDisplay>();
+    registry.Register<Common::Capacity::CapacityTrackerDisplay>();
+    registry.Register<Common::Capacity::IntValueCapacityTrackerDisplay>();
+    registry.Register<UI::Displays::DoubleValueDisplay>();
+    registry.Register<UI::Displays::IntValueDisplay>();
+    registry.Register<UI::Displays::ProgressBarDisplay>();
+    registry.Register<UI::ProgressBars::ImageFillProgressBar>();
+    registry.Register<UI::ProgressBars::LinearFillProgressBar>();
+    registry.Register<UI::ProgressBars::RadialFillProgressBar>();
+    registry.Register<UI::ProgressBars::RectMaskProgressBar>();
+    registry.Register<UI::ProgressBars::SliderProgressBar>();
+    registry.Register<UI::Animations::ScaleAnimation>();
+    registry.Register<UI::Animations::AdvancedScaleAnimation>();
+    registry.Register<UI::Animations::ShakeWithPauseAnimation>();
+    registry.Register<UI::Animations::GroupAnimation>();
+    registry.Register<UI::Animations::FadeAnimation>();
+    registry.Register<UI::Animations::FadeCanvasGroupAnimation>();
+    registry.Register<UI::Animations::FlashAnimation>();
+    registry.Register<UI::Animations::SoarAnimation>();
+    registry.Register<UI::Animations::ZoomAnimation>();
+    registry.Register<UI::Animations::StartStopAnimation>();
+    registry.Register<UI::Animations::AutomaticAnimation>();
+    registry.Register<UI::SideUI::MovableSideUIAxisX>();
+    registry.Register<UI::SideUI::MovableSideUIAxisY>();
+    registry.Register<UI::Tabs::SwitchableTabItem>();
+    registry.Register<UI::Tabs::SwitchableTabs>();
+    registry.Register<UI::Components::SpriteAlphaComponent>();
+    registry.Register<UI::Components::TextAlphaComponent>();
+    registry.Register<UI::Components::GridLayoutCustomizingSize>();
+    registry.Register<UI::Components::LoadingAnimation>();
+    registry.Register<UI::Components::ResetContentPosition>();
+    registry.Register<UI::Components::ResetXContentPosition>();
+    registry.Register<UI::Components::ResetYContentPosition>();
+    registry.Register<UI::Components::UrlOpener>();
+    registry.Register<UI::Components::VersionApplication>();
+    registry.Register<UI::Buttons::FreePurchaseButton>();
+    registry.Register<UI::Buttons::ReduceTimeButton>();
+    registry.Register<UI::Buttons::IntBuyButton>();
+    registry.Register<UI::Buttons::DoubleBuyButton>();
+    registry.Register<UI::Buttons::ConditionDoubleBuyButton>();
+    registry.Register<UI::Buttons::ConditionBuyButton>();
+    registry.Register<UI::Buttons::UpgradeButton>();
+    registry.Register<UI::Buttons::IntUpgradeButton>();
+    registry.Register<UI::Buttons::ImprovedUpgradeButton>();
+    registry.Register<UI::Buttons::PressedImprovedUpgradeButton>();
+    // Interaction placeholders, gathering places and approach spots.
+    registry.Register<Game::Interactable::Common::EmptyInteractionPlace>();
+    registry.Register<Game::Interactable::Gathering::LimitedGatheringPlace>();
+    registry.Register<Game::Interactable::Gathering::CircleGatheringPlace>();
+    registry.Register<Game::Interactable::Gathering::SquareGatheringPlace>();
+    registry.Register<Game::Interactable::Gathering::EmptyGatheringPlace>();
+    registry.Register<Game::Interactable::Gathering::EntryPointGroup>();
+    registry.Register<Game::Interactable::Gathering::GatheringPoint>();
+    // The settings, and the localisation that follows them, for scenes that run without the
+    // game's start-up (which builds its own).
+    registry.Register<Settings::GameSettings>();
+    registry.Register<Settings::DefaultGameSettings>();
+    registry.Register<Localization::Localization>();
+    registry.Register<Localization::MobileLanguageDeterminant>();
+    // Inspection, rest and wait places.
+    registry.Register<Game::Interactable::Inspection::InspectionPoint>();
+    registry.Register<Game::Interactable::Inspection::RotateInspectionPoint>();
+    registry.Register<Game::Interactable::Inspection::InspectionPlace>();
+    registry.Register<Game::Interactable::Rest::RestPoint>();
+    registry.Register<Game::Interactable::Rest::RestPlace>();
+    registry.Register<Game::Interactable::Wait::WaitPoint>();
+    registry.Register<Game::Interactable::Wait::WaitPlace>();
+    registry.Register<Game::Interactable::Wait::WaitArea>();
+    // Queues: their points, single rows and groups of rows.
+    registry.Register<Game::Interactable::Queueable::QueuePoint>();
+    registry.Register<Game::Interactable::Queueable::Queue>();
+    registry.Register<Game::Interactable::Queueable::QueueGroup>();
     // Ways, and the visitors' walk animations with the animations setting.
     registry.Register<Game::Visitors::Common::FullVisitorAnimation>();
     registry.Register<Game::Visitors::Common::SingleVisitorAnimation>();

@@ -3,7 +3,6 @@
 #include <optional>
 #include <span>
 
-#include "engine/scene/Node.h"
 #include "engine/serialization/Fields.h"
 #include "engine/ui/Text.h"
 #include "localization/Localization.h"
@@ -11,20 +10,10 @@
 
 namespace Zelt::Localization {
 
-FormattedLocalizedText::~FormattedLocalizedText() { StopFollowing(); }
-
 void FormattedLocalizedText::Describe(Engine::Fields<FormattedLocalizedText>& f) {
     f.Field("_keyLocalization", &FormattedLocalizedText::_keyLocalization);
-    f.Field("_textComponent", &FormattedLocalizedText::_textComponent);
+    f.Include<LocalizedTextBase>();
 }
-
-void FormattedLocalizedText::Awake() {
-    if (Localization::Instance() != nullptr) {
-        Follow();
-    }
-}
-
-void FormattedLocalizedText::OnDestroy() { StopFollowing(); }
 
 void FormattedLocalizedText::SetKey(const std::string& key) { SetKey(key, true); }
 
@@ -38,17 +27,6 @@ void FormattedLocalizedText::SetKey(const std::string& key, bool reset) {
         Apply();
     } else {
         LookUp();
-    }
-}
-
-Engine::Color FormattedLocalizedText::GetColor() const {
-    const Engine::Text* text = TextComponent();
-    return text != nullptr ? text->GetColor() : Engine::Color();
-}
-
-void FormattedLocalizedText::SetColor(Engine::Color color) {
-    if (Engine::Text* text = TextComponent()) {
-        text->SetColor(color);
     }
 }
 
@@ -78,30 +56,8 @@ void FormattedLocalizedText::SetValues(std::size_t count) {
     }
 }
 
-// True when it has just begun to follow a Localization (and applied its text).
-bool FormattedLocalizedText::Follow() {
-    if (_localization) {
-        return false;
-    }
-    Localization* current = Localization::Instance();
-    if (current == nullptr) {
-        return false;
-    }
-    _localization = current;
-    current->LanguageChanged().Add<&FormattedLocalizedText::LocalizationOnLanguageChanged>(this);
-    Apply();
-    return true;
-}
-
-void FormattedLocalizedText::StopFollowing() {
-    if (Localization* localization = _localization.Get()) {
-        localization->LanguageChanged().Remove<&FormattedLocalizedText::LocalizationOnLanguageChanged>(this);
-    }
-    _localization.Reset();
-}
-
 void FormattedLocalizedText::LookUp() {
-    const Localization* localization = _localization.Get();
+    const Localization* localization = FollowedLocalization();
     if (localization == nullptr) {
         return;
     }
@@ -128,14 +84,5 @@ void FormattedLocalizedText::Show() {
         text->SetText(_shown);
     }
 }
-
-Engine::Text* FormattedLocalizedText::TextComponent() const {
-    if (!_textComponent) {
-        _textComponent = GetNode().GetComponent<Engine::Text>();
-    }
-    return _textComponent.Get();
-}
-
-void FormattedLocalizedText::LocalizationOnLanguageChanged(ILocalization&) { Apply(); }
 
 } // namespace Zelt::Localization

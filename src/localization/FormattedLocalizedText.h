@@ -4,40 +4,23 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
-#include "localization/ILocalization.h"
-#include "localization/Localized.h"
-
-namespace Engine {
-class Text;
-}
+#include "localization/LocalizedTextBase.h"
 
 namespace Zelt::Localization {
-
-class Localization;
 
 // A text component showing a keyed pattern of the current language ("Level {0}") with up to
 // three values formatted into it ("Level 5"). A language change looks the pattern up again and
 // formats the same values into it. Until values are given, the pattern is shown as it is.
 //
-// It follows the Localization that exists when it is created; values given before that are
-// shown when it first applies. Made before any Localization, it looks for one again when it is
-// given a key or a value.
-class FormattedLocalizedText : public Localized {
+// Values given before it follows a Localization are shown when it first applies. Made before
+// any Localization, it looks for one again when it is given a key or a value.
+class FormattedLocalizedText : public LocalizedTextBase {
 public:
     static constexpr std::size_t MaxValues = 3;
 
-    FormattedLocalizedText() = default;
-    ~FormattedLocalizedText() override;
-    FormattedLocalizedText(const FormattedLocalizedText&) = delete;
-    FormattedLocalizedText& operator=(const FormattedLocalizedText&) = delete;
-
     // Designer-set fields: _keyLocalization, _textComponent (the Text on the same node when not set).
     static void Describe(Engine::Fields<FormattedLocalizedText>& f);
-
-    void Awake() override;
-    void OnDestroy() override;
 
     const std::string& Key() const { return _keyLocalization; }
     // The pattern last looked up.
@@ -49,8 +32,6 @@ public:
     // next SetValue (a label that is about to get a new value anyway does not flash the old one).
     void SetKey(const std::string& key, bool reset);
 
-    Engine::Color GetColor() const override;
-    void SetColor(Engine::Color color) override;
     using Localized::SetValue;
     // The pattern with this one value in it; numbers take their default text form.
     void SetValue(const std::string& value) override;
@@ -58,24 +39,18 @@ public:
     void SetValue(const std::string& first, const std::string& second, const std::string& third);
 
 private:
-    bool Follow();
-    void StopFollowing();
     void LookUp();
-    void Apply();
+    void Apply() override;
     void SetValues(std::size_t count);
     void Show();
-    Engine::Text* TextComponent() const;
-    void LocalizationOnLanguageChanged(ILocalization& localization);
 
     std::string _keyLocalization;
-    mutable Engine::WeakRef<Engine::Text> _textComponent;
     std::string _text;
     // The values given last; none until the first SetValue. Slots are reused so that a value
     // shown every tick formats without allocating once warm.
     std::array<std::string, MaxValues> _values;
     std::size_t _valueCount = 0;
     std::string _shown;
-    Engine::WeakRef<Localization> _localization;
 };
 
 } // namespace Zelt::Localization

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SystemLanguage.h"
 #include "engine/resources/Resources.h"
+#include "engine/serialization/Fields.h"
 #include "settings/GameSettings.h"
 
 namespace Zelt::Localization {
@@ -54,6 +55,10 @@ void ParseTable(const std::string& text, const std::string& path,
 }
 
 } // namespace
+
+void Localization::Describe(Engine::Fields<Localization>& f) {
+    f.Field("_languageDeterminant", &Localization::_languageDeterminant);
+}
 
 void Localization::OnAwake() {
     if (Settings::GameSettings::IsLoaded()) {

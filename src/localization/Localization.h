@@ -7,6 +7,7 @@
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Object.h"
+#include "engine/serialization/Forward.h"
 #include "localization/ILocalization.h"
 #include "localization/LanguageDeterminant.h"
 #include "localization/Languages.h"
@@ -31,6 +32,9 @@ public:
     Localization() = default;
     Localization(const Localization&) = delete;
     Localization& operator=(const Localization&) = delete;
+
+    // Designer-set fields: _languageDeterminant (without one the language is English).
+    static void Describe(Engine::Fields<Localization>& f);
 
     Engine::EventSource<ILocalization&>& LanguageChanged() override { return _languageChanged; }
     std::optional<std::string> GetValue(const std::string& key) const override;

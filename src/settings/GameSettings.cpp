@@ -1,12 +1,18 @@
 #include "settings/GameSettings.h"
 
 #include "engine/core/Log.h"
+#include "engine/serialization/Fields.h"
 
 namespace Zelt::Settings {
 
 Engine::Event<GameSettings&>& GameSettings::LoadedEvent() {
     static Engine::Event<GameSettings&> loaded;
     return loaded;
+}
+
+void GameSettings::Describe(Engine::Fields<GameSettings>& f) {
+    f.Field("_isPurchaseAvailable", &GameSettings::_isPurchaseAvailable);
+    f.Field("_isMobile", &GameSettings::_isMobile);
 }
 
 void GameSettings::Init(const Game::Core::GameSettingsData& data) {

@@ -2,6 +2,7 @@
 
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Event.h"
+#include "engine/serialization/Forward.h"
 #include "localization/Languages.h"
 #include "settings/SettingsBoolValue.h"
 #include "state/data/GameSettingsData.h"
@@ -30,6 +31,9 @@ public:
     ~GameSettings() override;
     GameSettings(const GameSettings&) = delete;
     GameSettings& operator=(const GameSettings&) = delete;
+
+    // Designer-set fields: _isPurchaseAvailable, _isMobile.
+    static void Describe(Engine::Fields<GameSettings>& f);
 
     // Takes the saved settings, or the defaults when the record was never initialised, then sets
     // IsLoaded and raises Loaded.

@@ -11,6 +11,7 @@
 #include "audio/Music.h"
 #include "audio/MusicLauncher.h"
 #include "audio/TapOnButton.h"
+#include "control/taps/WebGLTapOnFieldAction.h"
 #include "core/GameComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTestSupport.h"
@@ -25,7 +26,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "control/taps/WebGLTapOnFieldAction.h"
+#include "engine/ui/UiTestSupport.h"
 #include "settings/GameSettings.h"
 #include "settings/ui/AudioSettingsDisplay.h"
 #include "state/data/GameSettingsData.h"
@@ -144,19 +145,11 @@ struct SoundScene {
     void Forget() { Calls.clear(); }
 
     static Engine::Node& AddRect(Engine::Node& parent, const std::string& name, Engine::UiRect placed) {
-        Engine::Node& node = parent.CreateChild(name);
-        auto& rect = node.AddComponent<Engine::RectTransform>();
-        rect.SetAnchors({0, 0}, {0, 0});
-        rect.SetPivot({0, 0});
-        rect.SetAnchoredPosition({placed.x, placed.y});
-        rect.SetSizeDelta({placed.width, placed.height});
-        return node;
+        return UiTests::UiScene::AddRect(parent, name, placed).GetNode();
     }
 
     static Engine::Node& AddImage(Engine::Node& parent, const std::string& name, Engine::UiRect placed) {
-        Engine::Node& node = AddRect(parent, name, placed);
-        node.AddComponent<Engine::Image>().SetSprite(name);
-        return node;
+        return UiTests::UiScene::AddImage(parent, name, placed).GetNode();
     }
 
     // A button that flips a clicker switch, the way the settings window's switches are built.

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -65,11 +65,17 @@ std::string LowerAscii(std::string text) {
 }
 
 // The placeholders of a text, sorted: "{1} of {0}, {0}" gives {0}, {0}, {1}.
+// (A hand-written scan: std::regex trips g++ 12's uninitialised-use warning in the sanitizer build.)
 std::vector<std::string> Placeholders(const std::string& text) {
-    static const std::regex placeholder(R"(\{[0-9]+\})");
     std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it) {
-        found.push_back(it->str());
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        std::size_t end = open + 1;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+            ++end;
+        }
+        if (end > open + 1 && end < text.size() && text[end] == '}') {
+            found.push_back(text.substr(open, end - open + 1));
+        }
     }
     std::sort(found.begin(), found.end());
     return found;

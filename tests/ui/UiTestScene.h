@@ -19,6 +19,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTestSupport.h"
 #include "ui/windows/Window.h"
 
 namespace UiTestScene {
@@ -54,13 +55,7 @@ protected:
 
     // A node with a rect at (x, y, width, height) from the parent's bottom-left corner.
     static Engine::RectTransform& AddRect(Engine::Node& parent, const std::string& name, Engine::UiRect placed) {
-        Engine::Node& node = parent.CreateChild(name);
-        auto& rect = node.AddComponent<Engine::RectTransform>();
-        rect.SetAnchors({0, 0}, {0, 0});
-        rect.SetPivot({0, 0});
-        rect.SetAnchoredPosition({placed.x, placed.y});
-        rect.SetSizeDelta({placed.width, placed.height});
-        return rect;
+        return UiTests::UiScene::AddRect(parent, name, placed);
     }
 
     static Engine::Button& AddButton(Engine::Node& parent, const std::string& name, Engine::UiRect placed) {

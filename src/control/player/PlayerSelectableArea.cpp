@@ -1,5 +1,6 @@
 #include "control/player/PlayerSelectableArea.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "world/player/Player.h"
 
@@ -16,7 +17,33 @@ void PlayerSelectableArea::ColliderEntered(Engine::Node& other) {
 
 void PlayerSelectableArea::ColliderExited(Engine::Node&) { Deselect(); }
 
-void PlayerSelectableArea::OnDisable() { Deselect(); }
+PlayerSelectableArea::~PlayerSelectableArea() { StopListening(); }
+
+void PlayerSelectableArea::OnEnable() {
+    StopListening();
+    if (Engine::Collider* trigger = GetNode().GetComponent<Engine::Collider>()) {
+        trigger->TriggerEntered().Add<&PlayerSelectableArea::TriggerOnEntered>(this);
+        trigger->TriggerExited().Add<&PlayerSelectableArea::TriggerOnExited>(this);
+        _trigger = trigger;
+    }
+}
+
+void PlayerSelectableArea::OnDisable() {
+    StopListening();
+    Deselect();
+}
+
+void PlayerSelectableArea::TriggerOnEntered(Engine::Collider& other) { ColliderEntered(other.GetNode()); }
+
+void PlayerSelectableArea::TriggerOnExited(Engine::Collider& other) { ColliderExited(other.GetNode()); }
+
+void PlayerSelectableArea::StopListening() {
+    if (Engine::Collider* trigger = _trigger.Get()) {
+        trigger->TriggerEntered().Remove<&PlayerSelectableArea::TriggerOnEntered>(this);
+        trigger->TriggerExited().Remove<&PlayerSelectableArea::TriggerOnExited>(this);
+    }
+    _trigger.Reset();
+}
 
 void PlayerSelectableArea::Deselect() {
     if (!_isSelected) {

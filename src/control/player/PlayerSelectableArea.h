@@ -5,8 +5,9 @@
 #include "engine/scene/Object.h"
 
 namespace Engine {
+class Collider;
 class Node;
-}
+} // namespace Engine
 
 namespace Game::GameWorld {
 class Player;
@@ -19,10 +20,12 @@ namespace Game::Selectable {
 // volume until something leaves it or the area is disabled; the scene's physics layers make
 // sure that only the character reaches it. SelectionChanged is raised only on a change.
 //
-// The trigger volume's enter and exit notifications are handed to ColliderEntered and
-// ColliderExited with the node of the other collider.
+// While enabled it listens to the trigger collider on its own node and hands its enter and exit
+// notifications to ColliderEntered and ColliderExited with the node of the other collider.
 class PlayerSelectableArea : public Engine::Component {
 public:
+    ~PlayerSelectableArea() override;
+
     Engine::EventSource<bool>& SelectionChanged() { return _selectionChanged; }
     bool IsSelected() const { return _isSelected; }
     // The character inside, while selected by one; nullptr otherwise.
@@ -34,15 +37,21 @@ public:
     // Any leaver deselects the area and clears Player.
     void ColliderExited(Engine::Node& other);
 
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void TriggerOnEntered(Engine::Collider& other);
+    void TriggerOnExited(Engine::Collider& other);
+    void StopListening();
+
     void SetIsSelected(bool selected);
     void Deselect();
 
     Engine::Event<bool> _selectionChanged;
     bool _isSelected = false;
     Engine::WeakRef<GameWorld::Player> _player;
+    Engine::WeakRef<Engine::Collider> _trigger;
 };
 
 } // namespace Game::Selectable

@@ -8,7 +8,8 @@ namespace Zelt::UI::Toggles {
 
 void GraphicColorToggle::Describe(Engine::Fields<GraphicColorToggle>& f) {
     f.Include<ZeltToggle>();
-    // _colorOn and _colorOff: described once the Color field kind exists.
+    f.Field("_colorOn", &GraphicColorToggle::_colorOn);
+    f.Field("_colorOff", &GraphicColorToggle::_colorOff);
 }
 
 void GraphicColorToggle::Awake() {

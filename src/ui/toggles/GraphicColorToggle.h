@@ -14,8 +14,8 @@ namespace Zelt::UI::Toggles {
 // Shows the state as the colour of a graphic.
 class GraphicColorToggle : public ZeltToggle {
 public:
-    // Designer-set fields: _state, _isReverse. _colorOn and _colorOff are set in code until colours
-    // can be described; the graphic is the one on the toggle's own node.
+    // Designer-set fields: _state, _isReverse, _colorOn, _colorOff; the graphic is the one on the
+    // toggle's own node.
     static void Describe(Engine::Fields<GraphicColorToggle>& f);
 
     void SetColors(Engine::Color on, Engine::Color off) {

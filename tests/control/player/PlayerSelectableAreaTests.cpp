@@ -5,6 +5,9 @@
 
 #include "control/player/PlayerSelectableArea.h"
 #include "engine/headless/HeadlessDriver.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "world/player/Player.h"
@@ -91,6 +94,44 @@ TEST_F(AreaSelection, APlayerDestroyedInsideReadsAsNone) {
     Engine::DestroyImmediate(heroNode);
     EXPECT_EQ(area.Player(), nullptr) << "Player must never point at a destroyed character";
     EXPECT_TRUE(area.IsSelected());
+}
+
+} // namespace
+
+namespace {
+
+// The character walks through a shelf's trigger volume on the physics of the scene.
+TEST(PlayerSelectableAreaTrigger, TheCharacterWalkingThroughSelectsAndDeselectsTheArea) {
+    Engine::HeadlessDriver driver;
+    Engine::Scene& scene = driver.Scenes().CreateScene("Store");
+    Engine::Node& areaNode = scene.CreateNode("Shelf area");
+    areaNode.SetActive(false);
+    auto& trigger = areaNode.AddComponent<Engine::BoxCollider>();
+    trigger.SetIsTrigger(true);
+    trigger.SetSize({2.0f, 1.0f, 2.0f});
+    auto& area = areaNode.AddComponent<PlayerSelectableArea>();
+    areaNode.SetActive(true);
+
+    Engine::Node& heroNode = scene.CreateNode("Hero");
+    heroNode.SetPosition({-4.0f, 0.0f, 0.0f});
+    auto& hero = heroNode.AddComponent<Player>();
+    heroNode.AddComponent<Engine::CircleCollider>().SetRadius(0.3f);
+    auto& body = heroNode.AddComponent<Engine::Rigidbody>();
+    body.SetVelocity({4.0f, 0.0f, 0.0f});
+
+    std::vector<bool> changes;
+    const Engine::EventHandle changed = area.SelectionChanged().Add([&changes](bool on) { changes.push_back(on); });
+    const Player* inside = nullptr;
+    for (int frame = 0; frame < 60 && inside == nullptr; ++frame) {
+        driver.Step(0.02);
+        inside = area.Player();
+    }
+    EXPECT_EQ(inside, &hero) << "walking in must select the area with the character as Player";
+    for (int frame = 0; frame < 100 && area.IsSelected(); ++frame) {
+        driver.Step(0.02);
+    }
+    EXPECT_EQ(changes, (std::vector<bool>{true, false})) << "walking out must deselect it, once";
+    area.SelectionChanged().Remove(changed);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "NavigationTestSupport.h"
 #include "engine/core/Log.h"
@@ -31,11 +33,14 @@ TEST_F(NavAgentTest, ArrivalIsReportedByTheRemainingDistanceWithinTheStoppingDis
         bool GoalTaken;
         // Where the arriving agent may stand, from the goal.
         float NearestAllowed, FarthestAllowed;
+        // The agent stands on the goal already, as one placed at its spot does.
+        bool StartsOnGoal = false;
     };
     const Case cases[] = {
         {"onto the goal", 0.0f, false, 0.0f, NavMeshAgent::ArrivalTolerance + 0.02f},
         {"within a stopping distance", 1.5f, false, 1.2f, 1.55f},
         {"to a goal another agent stands on", 0.0f, true, 0.4f, 0.8f},
+        {"to where it stands", 0.0f, false, 0.0f, 0.02f, true},
     };
     const Vector3 goal{-3.0f, 0.0f, -5.0f};
     for (const Case& c : cases) {
@@ -47,11 +52,15 @@ TEST_F(NavAgentTest, ArrivalIsReportedByTheRemainingDistanceWithinTheStoppingDis
             Driver.StepFrames(5);
             ASSERT_TRUE(blocker->HasArrived());
         }
-        NavMeshAgent& agent = AddAgent("Walker", Places::StreetAtDoor);
+        NavMeshAgent& agent = AddAgent("Walker", c.StartsOnGoal ? goal : Places::StreetAtDoor);
         agent.SetStoppingDistance(c.StoppingDistance);
         ASSERT_TRUE(agent.SetDestination(goal));
-        EXPECT_FALSE(ReportsArrival(agent)) << "reported arrival before walking";
-        EXPECT_GT(agent.RemainingDistance(), 7.0f);
+        if (c.StartsOnGoal) {
+            EXPECT_TRUE(ReportsArrival(agent)) << "an agent on its goal does not report arrival at once";
+        } else {
+            EXPECT_FALSE(ReportsArrival(agent)) << "reported arrival before walking";
+            EXPECT_GT(agent.RemainingDistance(), 7.0f);
+        }
         ASSERT_TRUE(RunUntil([&] { return ReportsArrival(agent); }, 15.0))
             << "no arrival; the agent stands " << FlatDistance(PositionOf(agent), goal) << " m from the goal, "
             << agent.RemainingDistance() << " m remaining";
@@ -74,21 +83,88 @@ TEST_F(NavAgentTest, ArrivalIsReportedByTheRemainingDistanceWithinTheStoppingDis
 
 TEST_F(NavAgentTest, AgentsSentToOneSpotAllArriveAndNoneIsLeftWaiting) {
     // A queue's worth of agents all told to go to the same point: they cannot all stand there,
-    // and each must still come to rest reporting arrival.
-    const Vector3 goal{6.0f, 0.0f, -3.0f};
+    // and each must still come to rest reporting arrival, also the ones held off behind the
+    // first ring where a wall leaves them no way round.
+    struct Case {
+        const char* name;
+        Vector3 goal;
+        int count;
+    };
+    const Case cases[] = {{"open floor", {6.0f, 0.0f, -3.0f}, 5}, {"by the storage wall", {-2.9f, 0.0f, 5.5f}, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<NavMeshAgent*> agents;
+        for (int i = 0; i < c.count; ++i) {
+            NavMeshAgent& agent = AddAgent(std::string(c.name) + " " + std::to_string(i),
+                                           {-7.0f + 2.0f * static_cast<float>(i), 0.0f, -12.0f});
+            ASSERT_TRUE(agent.SetDestination(c.goal));
+            agents.push_back(&agent);
+        }
+        const bool all = RunUntil(
+            [&] { return std::all_of(agents.begin(), agents.end(), [](auto* a) { return ReportsArrival(*a); }); }, 30.0);
+        for (NavMeshAgent* agent : agents) {
+            EXPECT_TRUE(ReportsArrival(*agent)) << agent->GetNode().Name() << " still walks, "
+                                                << FlatDistance(PositionOf(*agent), c.goal) << " m from the goal";
+            Engine::Destroy(agent->GetNode());
+        }
+        EXPECT_TRUE(all);
+        Driver.Step(1.0 / 60.0);
+    }
+}
+
+TEST_F(NavAgentTest, AQueueWhoseSpotsAreCloserThanTheAgentsMovesUpWithoutStalling) {
+    // Queue spots 0.5 m apart, nearer than two agents' radii: each agent stops short of its spot,
+    // against the one in front. As the visitors' movement does, an agent that reports arrival is
+    // stopped, and moving up is a new destination and going on.
+    constexpr int Count = 4;
+    auto spot = [](int place) { return Vector3{-6.0f + 0.5f * static_cast<float>(place), 0.0f, -5.0f}; };
     std::vector<NavMeshAgent*> agents;
-    for (int i = 0; i < 5; ++i) {
-        NavMeshAgent& agent = AddAgent("Visitor " + std::to_string(i), {-4.0f + 2.0f * i, 0.0f, -12.0f});
-        ASSERT_TRUE(agent.SetDestination(goal));
-        agents.push_back(&agent);
+    std::vector<int> places;
+    auto send = [&](int i, int place) {
+        places[static_cast<std::size_t>(i)] = place;
+        ASSERT_TRUE(agents[static_cast<std::size_t>(i)]->SetDestination(spot(place)));
+        agents[static_cast<std::size_t>(i)]->SetStopped(false);
+    };
+    // The loop stops each agent as it arrives; true once all have.
+    auto allArrive = [&] {
+        return RunUntil(
+            [&] {
+                bool all = true;
+                for (NavMeshAgent* agent : agents) {
+                    if (ReportsArrival(*agent)) {
+                        agent->SetStopped(true);
+                    } else {
+                        all = false;
+                    }
+                }
+                return all;
+            },
+            20.0);
+    };
+    for (int i = 0; i < Count; ++i) {
+        agents.push_back(&AddAgent("Visitor " + std::to_string(i), {-6.0f + 1.5f * static_cast<float>(i), 0.0f, -12.0f}));
+        places.push_back(i);
+        send(i, i);
     }
-    const bool all = RunUntil([&] { return std::all_of(agents.begin(), agents.end(), [](auto* a) { return ReportsArrival(*a); }); },
-                              30.0);
-    for (const NavMeshAgent* agent : agents) {
-        EXPECT_TRUE(ReportsArrival(*agent)) << agent->GetNode().Name() << " still walks, "
-                                            << FlatDistance(PositionOf(*agent), goal) << " m from the goal";
+    for (int round = 0; round < Count; ++round) {
+        SCOPED_TRACE("with " + std::to_string(Count - round) + " in the queue");
+        const bool arrived = allArrive();
+        for (std::size_t i = 0; i < agents.size(); ++i) {
+            EXPECT_TRUE(ReportsArrival(*agents[i])) << agents[i]->GetNode().Name() << " is stuck "
+                                                    << FlatDistance(PositionOf(*agents[i]), spot(places[i]))
+                                                    << " m from its spot";
+        }
+        ASSERT_TRUE(arrived);
+        // The front one is served and leaves; the others move up a spot.
+        send(0, 20);
+        Driver.StepFrames(30);
+        Engine::DestroyImmediate(agents.front()->GetNode());
+        agents.erase(agents.begin());
+        places.erase(places.begin());
+        for (std::size_t i = 0; i < agents.size(); ++i) {
+            send(static_cast<int>(i), places[i] - 1);
+        }
     }
-    EXPECT_TRUE(all);
 }
 
 TEST_F(NavAgentTest, DisablingAndEnablingPutsTheAgentWhereItsNodeIsThen) {
