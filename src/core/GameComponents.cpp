@@ -133,6 +133,7 @@
 #include "visitors/common/SingleVisitorAnimation.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
+#include "visitors/common/VisitorsAnimatorHandler.h"
 #include "visitors/interactable/common/EmptyInteractionPlace.h"
 #include "visitors/interactable/gathering/CircleGatheringPlace.h"
 #include "visitors/interactable/gathering/EmptyGatheringPlace.h"
@@ -152,7 +153,6 @@
 #include "visitors/interactable/queueable/Queue.h"
 #include "visitors/interactable/queueable/QueueGroup.h"
 #include "visitors/interactable/queueable/QueuePoint.h"
-#include "visitors/common/VisitorsAnimatorHandler.h"
 #include "visitors/ways/AdvancedWay.h"
 #include "visitors/ways/AdvancedWayGroup.h"
 #include "visitors/ways/CachedAdvancedWay.h"
@@ -163,6 +163,7 @@
 #include "visitors/ways/SinglePointWay.h"
 #include "visitors/ways/StandartWay.h"
 #include "visitors/ways/WayGroup.h"
+
 namespace Zelt {
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
