@@ -14,7 +14,6 @@
 #include "engine/serialization/SceneFiles.h"
 #include "time/timer/TimerTicker.h"
 #include "visitors/common/GlobalVisitorMovement.h"
-#include "visitors/common/GlobalVisitorMovementGroup.h"
 #include "visitors/common/RotationMovement.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
@@ -35,15 +34,8 @@ public:
         Engine::Scene& scene = _driver.Scenes().CreateScene("Bench");
         Engine::SceneFiles::Load(scene, std::string(GROCER_DATA_DIR) + "/Levels/TestLevel.json");
         Engine::SceneFiles::Load(scene, std::string(GROCER_DATA_DIR) + "/Scenes/Visitors/SquareGathering.json");
-        Engine::Node& registry = scene.CreateNode("Visitor movement");
-        registry.SetActive(false);
-        registry.CreateChild("First").AddComponent<Game::Visitors::Common::GlobalVisitorMovementGroup>();
-        registry.CreateChild("Second").AddComponent<Game::Visitors::Common::GlobalVisitorMovementGroup>();
-        auto& global = registry.AddComponent<Game::Visitors::Common::GlobalVisitorMovement>();
-        Engine::FieldAccess::Set(global, "_firstGroup", "./First");
-        Engine::FieldAccess::Set(global, "_secondGroup", "./Second");
-        registry.SetActive(true);
-        global.Init();
+        // The arrival checks, with the two groups it makes for itself.
+        scene.CreateNode("Visitor movement").AddComponent<Game::Visitors::Common::GlobalVisitorMovement>().Init();
         Place = scene.Find("Entrance")->GetComponent<SquareGatheringPlace>();
         for (int i = 0; i < visitors; ++i) {
             Visitors.push_back(&AddVisitor(scene, i));

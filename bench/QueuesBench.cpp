@@ -17,7 +17,6 @@
 #include "engine/serialization/DataValue.h"
 #include "engine/serialization/FieldAccess.h"
 #include "visitors/common/GlobalVisitorMovement.h"
-#include "visitors/common/GlobalVisitorMovementGroup.h"
 #include "visitors/common/RotationMovement.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
@@ -58,15 +57,8 @@ public:
         floor.SetLocalScale({width + 4.0f, 0.2f, depth + 4.0f});
         floor.AddComponent<Engine::NavFloor>();
 
-        Engine::Node& registry = scene.CreateNode("Visitor movement");
-        registry.SetActive(false);
-        registry.CreateChild("First").AddComponent<Game::Visitors::Common::GlobalVisitorMovementGroup>();
-        registry.CreateChild("Second").AddComponent<Game::Visitors::Common::GlobalVisitorMovementGroup>();
-        auto& global = registry.AddComponent<Game::Visitors::Common::GlobalVisitorMovement>();
-        Engine::FieldAccess::Set(global, "_firstGroup", "./First");
-        Engine::FieldAccess::Set(global, "_secondGroup", "./Second");
-        registry.SetActive(true);
-        global.Init();
+        // The arrival checks, with the two groups it makes for itself.
+        scene.CreateNode("Visitor movement").AddComponent<Game::Visitors::Common::GlobalVisitorMovement>().Init();
 
         _rows.reserve(static_cast<std::size_t>(rows));
         for (int r = 0; r < rows; ++r) {
