@@ -13,8 +13,10 @@ void Visitor::Describe(Engine::Fields<Visitor>& f) {
 }
 
 void Visitor::Destroy() {
+    // Silently: the callback of an unfinished leg would hand the visitor on to its next way
+    // while it already lies parked in the pool.
     if (_movement != nullptr) {
-        _movement->Stop();
+        _movement->SilentStop();
     }
     _info.Clear();
     Engine::ObjectPool::Despawn(GetNode());

@@ -22,8 +22,8 @@ public:
     // Designer-set fields: _id, _genderType, _movement.
     static void Describe(Engine::Fields<Visitor>& f);
 
-    // Stops the movement, clears the info and returns the visitor to the pool that made it
-    // (a visitor that no pool made is destroyed).
+    // Stops the movement without running its callback, clears the info and returns the visitor
+    // to the pool that made it (a visitor that no pool made is destroyed).
     void Destroy();
 
 private:

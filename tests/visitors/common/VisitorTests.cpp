@@ -23,12 +23,17 @@ TEST_F(VisitorTest, DestroyStopsTheWalkEmptiesTheBasketAndGoesBackToThePool) {
     Visitor& visitor = *node.GetComponent<Visitor>();
     visitor.Info().ProductsIds = {1, 4, 4};
     visitor.Info().RoomContentPoints.SetCountVisitsTarget(3, 2);
-    int arrivals = 0;
-    visitor.Movement()->Move(Places::StreetEast, [&arrivals] { ++arrivals; });
+    // The leg's callback would send it on, as a way does at the end of a leg.
+    int handedOn = 0;
+    visitor.Movement()->Move(Places::StreetEast, [&handedOn, &visitor] {
+        ++handedOn;
+        visitor.Movement()->Move(Places::StreetAtDoor, [] {});
+    });
     Driver.StepFrames(20);
 
     visitor.Destroy();
-    EXPECT_EQ(arrivals, 1) << "the walk is stopped the way an arrival stops it";
+    EXPECT_EQ(handedOn, 0) << "a visitor taken off mid-walk must not be handed on from the pool";
+    EXPECT_FALSE(visitor.Movement()->IsMoving());
     EXPECT_TRUE(visitor.Info().ProductsIds.empty());
     EXPECT_EQ(visitor.Info().RoomContentPoints.Current(), 2) << "only the products are cleared";
     EXPECT_EQ(pool.AvailableCount(), 1u);
