@@ -2,9 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <utility>
+
+#include "engine/core/StableVector.h"
 
 namespace Engine {
 
@@ -104,8 +105,8 @@ protected:
 
     void ClearImpl() {
         if (_raiseDepth > 0) {
-            for (Slot& s : _slots) {
-                s.Alive = false;
+            for (std::size_t i = 0; i < _slots.size(); ++i) {
+                _slots[i].Alive = false;
             }
             _hasDeadSlots = !_slots.empty();
         } else {
@@ -157,7 +158,8 @@ private:
         bool Alive = true;
     };
 
-    // A deque keeps slots in place while a raise appends, so a running handler is never moved.
+    // Slots stay in place while a raise appends, so a running handler is never moved; removals
+    // and re-additions outside a raise reuse the memory, so subscribing allocates only to grow.
     void Append(Slot&& slot) {
         _slots.push_back(std::move(slot));
         ++_liveCount;
@@ -175,7 +177,7 @@ private:
                 s.Alive = false;
                 _hasDeadSlots = true;
             } else {
-                _slots.erase(_slots.begin() + static_cast<std::ptrdiff_t>(i));
+                _slots.erase(i);
             }
             return;
         }
@@ -191,11 +193,11 @@ private:
                 ++out;
             }
         }
-        _slots.erase(_slots.begin() + static_cast<std::ptrdiff_t>(out), _slots.end());
+        _slots.truncate(out);
         _hasDeadSlots = false;
     }
 
-    std::deque<Slot> _slots;
+    StableVector<Slot> _slots;
     std::size_t _liveCount = 0;
     std::uint64_t _nextHandle = 0;
     int _raiseDepth = 0;
