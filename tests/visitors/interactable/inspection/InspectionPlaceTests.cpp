@@ -6,7 +6,7 @@
 #include "visitors/common/RotationMovement.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
-#include "visitors/interactable/RestInspectWaitScene.h"
+#include "visitors/interactable/StaysScene.h"
 #include "visitors/interactable/inspection/InspectionPlace.h"
 #include "visitors/interactable/inspection/InspectionPoint.h"
 #include "visitors/interactable/inspection/RotateInspectionPoint.h"
@@ -26,10 +26,10 @@ namespace Places = NavigationTests::Places;
 // arrival is seen at most two frames late.
 constexpr double TickSlack = 0.1;
 
-class InspectionPlaceTest : public VisitorTests::RestInspectWaitScene {
+class InspectionPlaceTest : public VisitorTests::StaysScene {
 protected:
     void SetUp() override {
-        RestInspectWaitScene::SetUp();
+        StaysScene::SetUp();
         Place = &Get<InspectionPlace>("Inspection place");
         Plain = &Get<InspectionPoint>("Inspection place/Shelf 2 east");
         Turning = &Get<RotateInspectionPoint>("Inspection place/Shelf 3 west");

@@ -8,7 +8,7 @@
 #include "engine/serialization/FieldAccess.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
-#include "visitors/interactable/RestInspectWaitScene.h"
+#include "visitors/interactable/StaysScene.h"
 #include "visitors/interactable/gathering/GatheringPoint.h"
 #include "visitors/interactable/rest/RestPlace.h"
 #include "visitors/interactable/rest/RestPoint.h"
@@ -30,10 +30,10 @@ bool Near(Engine::Vector3 a, Engine::Vector3 b, float tolerance) {
     return FlatDistance(a, b) < tolerance && std::abs(a.y - b.y) < tolerance;
 }
 
-class RestPlaceTest : public VisitorTests::RestInspectWaitScene {
+class RestPlaceTest : public VisitorTests::StaysScene {
 protected:
     void SetUp() override {
-        RestInspectWaitScene::SetUp();
+        StaysScene::SetUp();
         Place = &Get<RestPlace>("Rest place");
         Timed = &Get<RestPoint>("Rest place/Seat A");
         Infinite = &Get<RestPoint>("Rest place/Seat B");

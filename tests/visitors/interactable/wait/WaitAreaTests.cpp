@@ -8,7 +8,7 @@
 #include "engine/serialization/FieldAccess.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
-#include "visitors/interactable/RestInspectWaitScene.h"
+#include "visitors/interactable/StaysScene.h"
 #include "visitors/interactable/wait/VisitorInWaitArea.h"
 #include "visitors/interactable/wait/VisitorInWaitAreaPool.h"
 #include "visitors/interactable/wait/WaitArea.h"
@@ -31,10 +31,10 @@ constexpr double WaitingTime = 10.0;
 // The ticker looks at the area every 0.05 s of game time, and a frame may pass before it does.
 constexpr double TickSlack = 0.1;
 
-class WaitAreaTest : public VisitorTests::RestInspectWaitScene {
+class WaitAreaTest : public VisitorTests::StaysScene {
 protected:
     void SetUp() override {
-        RestInspectWaitScene::SetUp();
+        StaysScene::SetUp();
         Area = &Get<WaitArea>("Wait area");
         Facing = NodeAt("Wait area/Facing").Rotation();
     }

@@ -7,7 +7,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
-#include "visitors/interactable/RestInspectWaitScene.h"
+#include "visitors/interactable/StaysScene.h"
 #include "visitors/interactable/wait/WaitPlace.h"
 #include "visitors/interactable/wait/WaitPoint.h"
 
@@ -20,10 +20,10 @@ using NavigationTests::FlatDistance;
 using VisitorTests::EventLog;
 namespace Places = NavigationTests::Places;
 
-class WaitPlaceTest : public VisitorTests::RestInspectWaitScene {
+class WaitPlaceTest : public VisitorTests::StaysScene {
 protected:
     void SetUp() override {
-        RestInspectWaitScene::SetUp();
+        StaysScene::SetUp();
         Place = &Get<WaitPlace>("Wait place");
         for (int i = 1; i <= 3; ++i) {
             Spots.push_back(&Get<WaitPoint>("Wait place/Spot " + std::to_string(i)));

@@ -54,13 +54,13 @@ Visitor& MakeVisitor(Engine::Scene& scene, int index, Engine::Vector3 position) 
 // two seats and the wait area (0.5 s of waiting) take them back as soon as they let them go,
 // so every frame some stay ends, a visitor is handed on and taken in again. The timed loop is
 // one frame of 1/60 s with all of that in it; after warm-up it must allocate nothing.
-void RestInspectWaitVisits(benchmark::State& state) {
+void VisitorStays(benchmark::State& state) {
     const int waiting = static_cast<int>(state.range(0));
     Engine::HeadlessDriver driver;
     Zelt::RegisterGameComponents();
     Engine::Scene& scene = driver.Scenes().CreateScene("Bench");
     Engine::SceneFiles::Load(scene, std::string(GROCER_DATA_DIR) + "/Levels/TestLevel.json");
-    Engine::SceneFiles::Load(scene, std::string(GROCER_DATA_DIR) + "/Scenes/Visitors/RestInspectWait.json");
+    Engine::SceneFiles::Load(scene, std::string(GROCER_DATA_DIR) + "/Scenes/Visitors/Stays.json");
 
     // The arrival checks, with the two groups it makes for itself.
     scene.CreateNode("Visitor movement").AddComponent<Game::Visitors::Common::GlobalVisitorMovement>().Init();
@@ -102,6 +102,6 @@ void RestInspectWaitVisits(benchmark::State& state) {
         state.SkipWithError("no visitor came back during the warm-up");
     }
 }
-BENCHMARK(RestInspectWaitVisits)->Arg(20)->Arg(200);
+BENCHMARK(VisitorStays)->Arg(20)->Arg(200);
 
 } // namespace

@@ -16,12 +16,12 @@ class TimerTicker;
 
 namespace VisitorTests {
 
-// The navigation test level with data/Scenes/Visitors/RestInspectWait.json on it: a rest place
+// The navigation test level with data/Scenes/Visitors/Stays.json on it: a rest place
 // of two seats (A timed, B infinite) behind the front-left wall, an inspection place with a
 // plain point east of shelf 2 and a turning point west of shelf 3, a wait area in the east of
 // the sales room (10 s, 4 places) and a wait place of three spots in the storage room. The
 // timer ticker runs; the places are initialised.
-class RestInspectWaitScene : public VisitorLevelTest {
+class StaysScene : public VisitorLevelTest {
 protected:
     void SetUp() override;
 

@@ -1,4 +1,4 @@
-#include "visitors/interactable/RestInspectWaitScene.h"
+#include "visitors/interactable/StaysScene.h"
 
 #include <stdexcept>
 
@@ -11,16 +11,16 @@
 
 namespace VisitorTests {
 
-void RestInspectWaitScene::SetUp() {
+void StaysScene::SetUp() {
     VisitorLevelTest::SetUp();
-    Engine::SceneFiles::Load(*Level, std::string(GROCER_DATA_DIR) + "/Scenes/Visitors/RestInspectWait.json");
+    Engine::SceneFiles::Load(*Level, std::string(GROCER_DATA_DIR) + "/Scenes/Visitors/Stays.json");
     Ticker = &Get<Zelt::Time::Timer::TimerTicker>("Timer ticker");
     Ticker->SetActive(true);
     Get<Game::Interactable::Rest::RestPlace>("Rest place").Init();
     Get<Game::Interactable::Inspection::InspectionPlace>("Inspection place").Init();
 }
 
-Engine::Node& RestInspectWaitScene::NodeAt(const std::string& path) {
+Engine::Node& StaysScene::NodeAt(const std::string& path) {
     Engine::Node* node = Level->Find(path);
     if (node == nullptr) {
         ADD_FAILURE() << "the scene has no node \"" << path << "\"";
@@ -29,7 +29,7 @@ Engine::Node& RestInspectWaitScene::NodeAt(const std::string& path) {
     return *node;
 }
 
-double RestInspectWaitScene::Now() { return Engine::Time::TimeSinceStart(); }
+double StaysScene::Now() { return Engine::Time::TimeSinceStart(); }
 
 EventLog::~EventLog() {
     for (auto& [source, handle] : _visitorSources) {

@@ -1,4 +1,4 @@
-#include "core/tools/AspectRatioStretching.h"
+#include "core/tools/ScreenRatioStretching.h"
 
 #include <algorithm>
 #include <cmath>

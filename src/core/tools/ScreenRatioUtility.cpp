@@ -1,4 +1,4 @@
-#include "core/tools/AspectRatioUtility.h"
+#include "core/tools/ScreenRatioUtility.h"
 
 #include <algorithm>
 
