@@ -2,7 +2,6 @@
 
 #include "common/scientific_notation/ScientificNotationExtension.h"
 #include "engine/serialization/Fields.h"
-#include "engine/ui/Button.h"
 #include "localization/Localized.h"
 
 namespace Zelt::UI::Buttons {
@@ -14,137 +13,41 @@ void IntUpgradeButton::Describe(Engine::Fields<IntUpgradeButton>& f) {
 }
 
 IntUpgradeButton& IntUpgradeButton::SetCurrency(Common::Currency::ICurrency<int>& currency) {
-    _currency = &currency;
-    Rebind();
+    SetCurrencySource(currency);
     return *this;
 }
 
 IntUpgradeButton& IntUpgradeButton::SetUpgradable(Common::Upgrade::IUpgradable& upgradable) {
-    _upgradable = &upgradable;
-    Rebind();
+    SetUpgradableSource(upgradable);
     return *this;
 }
 
 IntUpgradeButton& IntUpgradeButton::SetIncrement(Common::Increments::IIncrement<int>& increment) {
-    _increment = &increment;
-    Rebind();
+    SetIncrementSource(increment);
     return *this;
 }
 
-void IntUpgradeButton::Awake() {
-    if (Engine::Button* button = Button()) {
-        button->Clicked().Add<&IntUpgradeButton::ButtonOnClicked>(this);
-        _subscribed = button;
-    }
-}
-
-void IntUpgradeButton::OnEnable() {
-    NewPrice();
-    Follow();
-}
-
-void IntUpgradeButton::OnDisable() { Unfollow(); }
-
-void IntUpgradeButton::OnDestroy() {
-    if (Engine::Button* button = _subscribed.Get()) {
-        button->Clicked().Remove<&IntUpgradeButton::ButtonOnClicked>(this);
-    }
-    _subscribed = nullptr;
-}
-
-// A source swapped while enabled is followed from then on instead of the old one.
-void IntUpgradeButton::Rebind() {
-    if (_isFollowing) {
-        Unfollow();
-        NewPrice();
-        Follow();
-    }
-}
-
-void IntUpgradeButton::Follow() {
-    if (_isFollowing) {
-        return;
-    }
-    _isFollowing = true;
-    _followedCurrency = _currency;
-    _followedIncrement = _increment;
-    _followedUpgradable = _upgradable;
-    if (_followedCurrency != nullptr) {
-        _followedCurrency->ValueChanged().Add<&IntUpgradeButton::CurrencyOnValueChanged>(this);
-    }
-    if (_followedIncrement != nullptr) {
-        _followedIncrement->ValueChanged().Add<&IntUpgradeButton::IncrementOnValueChanged>(this);
-    }
-    if (_followedUpgradable != nullptr) {
-        _followedUpgradable->ValueChanged().Add<&IntUpgradeButton::UpgradableOnValueChanged>(this);
-    }
-}
-
-void IntUpgradeButton::Unfollow() {
-    if (!_isFollowing) {
-        return;
-    }
-    _isFollowing = false;
-    if (_followedCurrency != nullptr) {
-        _followedCurrency->ValueChanged().Remove<&IntUpgradeButton::CurrencyOnValueChanged>(this);
-    }
-    if (_followedIncrement != nullptr) {
-        _followedIncrement->ValueChanged().Remove<&IntUpgradeButton::IncrementOnValueChanged>(this);
-    }
-    if (_followedUpgradable != nullptr) {
-        _followedUpgradable->ValueChanged().Remove<&IntUpgradeButton::UpgradableOnValueChanged>(this);
-    }
-    _followedCurrency = nullptr;
-    _followedIncrement = nullptr;
-    _followedUpgradable = nullptr;
-}
-
-void IntUpgradeButton::Upgrade() {
-    if (_upgradable == nullptr || _currency == nullptr || _upgradable->IsMax() ||
-        !_currency->TrySpend(_price)) {
-        return;
-    }
-    _upgradable->Upgrade(1);
-    _purchased.Raise();
-}
-
-void IntUpgradeButton::NewPrice() {
-    if (_increment != nullptr) {
-        _price = _increment->GetSumValueForNextCount(1);
-    }
-    Check();
-    Redraw();
-}
-
-void IntUpgradeButton::Check() {
-    SetIsOn(_upgradable != nullptr && _currency != nullptr && !_upgradable->IsMax() &&
-            _currency->Value() >= _price);
-}
-
 void IntUpgradeButton::Redraw() {
-    if (Localization::Localized* display = _priceDisplay.Get()) {
-        using ScientificNotation::ScientificNotationExtension;
-        if (_isRenderCurrentCurrency && _currency != nullptr) {
-            display->SetValue(ScientificNotationExtension::ToScnString(_currency->Value()) + "/" +
-                              ScientificNotationExtension::ToScnString(_price));
-        } else {
-            display->SetValue(ScientificNotationExtension::ToScnString(_price));
-        }
+    Localization::Localized* display = PriceDisplay();
+    if (display == nullptr) {
+        return;
+    }
+    using ScientificNotation::ScientificNotationExtension;
+    if (_isRenderCurrentCurrency && Currency() != nullptr) {
+        display->SetValue(ScientificNotationExtension::ToScnString(Currency()->Value()) + "/" +
+                          ScientificNotationExtension::ToScnString(Price()));
+    } else {
+        display->SetValue(ScientificNotationExtension::ToScnString(Price()));
     }
 }
 
-void IntUpgradeButton::ButtonOnClicked() { Upgrade(); }
+void IntUpgradeButton::Upgraded() { _purchased.Raise(); }
 
-void IntUpgradeButton::CurrencyOnValueChanged(int) {
-    Check();
-    // The text shows what the player has, so it changes with it.
+// The text shows what the player has, so it changes with it.
+void IntUpgradeButton::CurrencyChanged() {
     if (_isRenderCurrentCurrency) {
         Redraw();
     }
 }
-
-void IntUpgradeButton::IncrementOnValueChanged(int) { NewPrice(); }
-
-void IntUpgradeButton::UpgradableOnValueChanged(int) { Check(); }
 
 } // namespace Zelt::UI::Buttons
