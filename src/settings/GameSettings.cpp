@@ -1,7 +1,11 @@
 #include "settings/GameSettings.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
+#include "engine/core/SystemLanguage.h"
 #include "engine/serialization/Fields.h"
+#include "state/SavedValueRepair.h"
 
 namespace Zelt::Settings {
 
@@ -21,7 +25,7 @@ void GameSettings::Init(const Game::Core::GameSettingsData& data) {
         return;
     }
     if (data.IsInitialized) {
-        SetData(data);
+        SetData(CleanData(data));
     } else {
         SetDefaultData();
     }
@@ -29,6 +33,23 @@ void GameSettings::Init(const Game::Core::GameSettingsData& data) {
     _isLoaded = true;
     _loadedBy = this;
     LoadedEvent().Raise(*this);
+}
+
+Game::Core::GameSettingsData GameSettings::CleanData(const Game::Core::GameSettingsData& data) {
+    Game::Core::GameSettingsData clean = data;
+    if (clean.FPS < MinimumFPS || clean.FPS > MaximumFPS) {
+        Game::Core::SavedValueRepair::Replaced("Settings.FPS", std::to_string(clean.FPS),
+                                               std::to_string(DefaultFPS));
+        clean.FPS = DefaultFPS;
+    }
+    // Any device language is a fair choice (the localisation maps it to a table it has); a number
+    // that names no language at all is not.
+    if (clean.Langauge < 0 || clean.Langauge > static_cast<int>(Engine::SystemLanguage::Unknown)) {
+        Game::Core::SavedValueRepair::Replaced("Settings.Langauge", std::to_string(clean.Langauge),
+                                               std::to_string(static_cast<int>(DefaultLanguage)));
+        clean.Langauge = static_cast<int>(DefaultLanguage);
+    }
+    return clean;
 }
 
 Game::Core::GameSettingsData GameSettings::GetData() const {
@@ -61,9 +82,13 @@ void GameSettings::SetDefaultData() {
 
 // OnDestroy unloads at once, while the memory lasts to the end of the frame; the destructor
 // covers a component that never woke and so gets no OnDestroy.
-void GameSettings::OnDestroy() { ForgetLoaded(); }
+void GameSettings::OnDestroy() {
+    ForgetLoaded();
+}
 
-GameSettings::~GameSettings() { ForgetLoaded(); }
+GameSettings::~GameSettings() {
+    ForgetLoaded();
+}
 
 void GameSettings::ForgetLoaded() {
     if (_loadedBy == this) {

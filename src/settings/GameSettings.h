@@ -20,6 +20,9 @@ namespace Zelt::Settings {
 class GameSettings : public Common::SingletonBehaviour<GameSettings> {
 public:
     static constexpr int DefaultFPS = 60;
+    // The frame rates a saved setting may ask for; anything else loads as DefaultFPS.
+    static constexpr int MinimumFPS = 15;
+    static constexpr int MaximumFPS = 240;
     static constexpr Localization::Languages DefaultLanguage = Localization::Languages::English;
 
     static bool IsLoaded() { return _isLoaded; }
@@ -36,7 +39,8 @@ public:
     static void Describe(Engine::Fields<GameSettings>& f);
 
     // Takes the saved settings, or the defaults when the record was never initialised, then sets
-    // IsLoaded and raises Loaded.
+    // IsLoaded and raises Loaded. A saved frame rate outside [MinimumFPS, MaximumFPS] or a language
+    // number that names no device language loads as its default, with a warning.
     void Init(const Game::Core::GameSettingsData& data);
     Game::Core::GameSettingsData GetData() const;
     // Copies the frame rate, music, sounds, language choice and language; the animations setting
@@ -71,6 +75,7 @@ public:
 
 private:
     static Engine::Event<GameSettings&>& LoadedEvent();
+    static Game::Core::GameSettingsData CleanData(const Game::Core::GameSettingsData& data);
     void ForgetLoaded();
 
     static inline bool _isLoaded = false;

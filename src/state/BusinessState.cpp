@@ -8,7 +8,7 @@ BusinessState::BusinessState(const DesignData& design, const BusinessStateData& 
     _prestige = std::make_unique<PrestigeState>();
     _products = std::make_unique<ProductStateCollection>(design.Products, data.Products);
     _shelves = std::make_unique<ShelfStateCollection>(design.Shelves, *_products, data.Shelves);
-    _servicePlaces = std::make_unique<ServicePlaceStateCollection>(design.ServicePlaces, data.ServicePlaces);
+    _servicePlaces = std::make_unique<ServicePlaceStateCollection>(design.ServicePlaces, *_products, data.ServicePlaces);
     _stockClerks =
         std::make_unique<StockClerkStateCollection>(design.StockClerks, *_products, data.StockClerks);
     _cashiers = std::make_unique<CashierStateCollection>(design.Cashiers, *_servicePlaces, data.Cashiers);

@@ -1,28 +1,32 @@
 #include "state/CashierStateCollection.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Errors.h"
+#include "state/SavedValueRepair.h"
 #include "state/ServicePlaceStateCollection.h"
 
 namespace Game::Core {
 
 namespace {
 
-const CashierStateData* FindFirst(const CashierStateCollectionData& data, int id) {
-    for (const CashierStateData& record : data.Content) {
-        if (record.Id == id) {
-            return &record;
-        }
-    }
-    return nullptr;
-}
+constexpr std::string_view ListPath = "World.Business.Cashiers";
 
 } // namespace
 
 CashierStateCollection::CashierStateCollection(std::span<const CashierConfig> configs,
                                                ServicePlaceStateCollection& servicePlaces,
                                                const CashierStateCollectionData& data) {
+    const std::span<const CashierStateData> records(data.Content);
+    const auto first = SavedValueRepair::FirstOfEachId(
+        records,
+        [&](int id) {
+            return std::any_of(configs.begin(), configs.end(),
+                               [id](const CashierConfig& c) { return c.Id == id; });
+        },
+        ListPath);
     for (const CashierConfig& config : configs) {
         ServicePlaceState* servicePlace = servicePlaces.GetItem(config.TargetServicePlaceId);
         if (servicePlace == nullptr) {
@@ -30,7 +34,7 @@ CashierStateCollection::CashierStateCollection(std::span<const CashierConfig> co
                 "The cashier " + std::to_string(config.Id) + " serves the service place " +
                 std::to_string(config.TargetServicePlaceId) + ", which does not exist");
         }
-        const CashierStateData* saved = FindFirst(data, config.Id);
+        const CashierStateData* saved = SavedValueRepair::Find(first, records, config.Id);
         CashierState& cashier =
             _items.Add(config.Id, config, *servicePlace, saved != nullptr ? *saved : CashierStateData{});
         if (cashier.IsOpen()) {

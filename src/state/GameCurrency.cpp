@@ -1,9 +1,14 @@
 #include "state/GameCurrency.h"
 
+#include <climits>
+
+#include "state/SavedValueRepair.h"
+
 namespace Game::Core {
 
 GameCurrency::GameCurrency(const GameCurrencyStateData& data)
-    : _money(data.Money.ToDouble()), _gems(data.Gems) {
+    : _money(SavedValueRepair::Amount(data.Money.ToDouble(), "World.Currency.Money")),
+      _gems(SavedValueRepair::Within(data.Gems, 0, INT_MAX, "World.Currency.Gems")) {
     SetInstance(this);
 }
 

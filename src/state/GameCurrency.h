@@ -10,6 +10,7 @@ namespace Game::Core {
 // The player's money and gems. The instance is the one built last.
 class GameCurrency : public Zelt::Common::Singleton<GameCurrency> {
 public:
+    // Money that is negative or no finite number, and negative gems, load as 0 with a warning.
     explicit GameCurrency(const GameCurrencyStateData& data);
 
     Zelt::Common::Currency::ICurrency<double>& Money() { return _money; }

@@ -1,17 +1,22 @@
 #include "state/GameInfo.h"
 
+#include <climits>
+
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "monetisation/Purchases.h"
 #include "settings/GameSettings.h"
+#include "state/SavedValueRepair.h"
 #include "state/configs/DesignData.h"
 
 namespace Game::Core {
 
 GameInfo::GameInfo() = default;
 
-GameInfo::~GameInfo() { Release(); }
+GameInfo::~GameInfo() {
+    Release();
+}
 
 void GameInfo::Init(const GameInfoStateData& data) {
     if (_isLoaded) {
@@ -39,7 +44,18 @@ void GameInfo::InitData(const GameInfoStateData& data) {
     _tutorialInfo = std::make_unique<Core::TutorialInfo>(data.TutorialInfo);
     _world = std::make_unique<WorldState>(design, data.World);
     _offlineEarnings = std::make_unique<Core::OfflineEarnings>(data.OfflineEarnings);
-    _purchases = std::make_unique<Monetisation::Purchases>(data.Purchases);
+    _purchases = std::make_unique<Monetisation::Purchases>(CleanPurchases(data.Purchases));
+}
+
+PurchasesStateData GameInfo::CleanPurchases(const PurchasesStateData& data) {
+    // The purchases are built outside the game state; their counters are brought into range here,
+    // on their way in. The bonus timer's dates are the timer's own to judge.
+    PurchasesStateData clean = data;
+    clean.PurchaseCounterValue =
+        SavedValueRepair::Within(clean.PurchaseCounterValue, 0, INT_MAX, "Purchases.PurchaseCounterValue");
+    clean.DisabledAds.AdsCouponsCount = SavedValueRepair::Within(
+        clean.DisabledAds.AdsCouponsCount, 0, INT_MAX, "Purchases.DisabledAds.AdsCouponsCount");
+    return clean;
 }
 
 Zelt::Settings::GameSettings& GameInfo::FindSettings() {
@@ -64,7 +80,9 @@ GameInfoStateData GameInfo::GetStateData() {
     return data;
 }
 
-void GameInfo::OnDestroy() { Release(); }
+void GameInfo::OnDestroy() {
+    Release();
+}
 
 void GameInfo::Release() {
     _isLoaded = false;

@@ -66,6 +66,7 @@ public:
 private:
     void InitData(const GameInfoStateData& data);
     Zelt::Settings::GameSettings& FindSettings();
+    static PurchasesStateData CleanPurchases(const PurchasesStateData& data);
     // Takes the tree down, the last built first.
     void Release();
 

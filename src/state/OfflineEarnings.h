@@ -11,8 +11,8 @@ namespace Game::Core {
 // Nothing pays offline earnings yet; this only keeps the numbers.
 class OfflineEarnings {
 public:
-    explicit OfflineEarnings(const OfflineEarningsStateData& data)
-        : _bonusMultiplier(data.Multiplier), _bonusTimeHours(data.TimeHours) {}
+    // Negative or non-finite bonuses load as 0 with a warning.
+    explicit OfflineEarnings(const OfflineEarningsStateData& data);
 
     bool IsReceived() const { return _isReceived; }
     void Receive() { _isReceived = true; }

@@ -1,22 +1,35 @@
 #include "state/ProductStateCollection.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "common/values/groups/matchgroup/AverageDoubleMatchGroup.h"
+#include "state/SavedValueRepair.h"
 
 namespace Game::Core {
 
 namespace {
 
-const ProductStateData* FindFirst(const ProductStateCollectionData& data, int id) {
-    for (const ProductStateData& record : data.Content) {
-        if (record.Id == id) {
-            return &record;
-        }
+constexpr std::string_view ListPath = "World.Business.Products";
+
+// The saved record of the product, with its level inside the config's range.
+ProductStateData CleanRecord(const ProductConfig& config, std::span<const ProductStateData> records,
+                             const std::map<int, std::size_t>& first) {
+    const ProductStateData* saved = SavedValueRepair::Find(first, records, config.Id);
+    if (saved == nullptr) {
+        return ProductStateData{config.Id, 0};
     }
-    return nullptr;
+    ProductStateData record = *saved;
+    // A level below the start level is raised to it by the level rules themselves; only a level
+    // that no product can have is a fault.
+    const std::size_t index = first.at(config.Id);
+    record.Level =
+        SavedValueRepair::Within(record.Level, 0, config.Upgradable.MaximumLevel,
+                                 SavedValueRepair::Field(SavedValueRepair::Item(ListPath, index), "Level"));
+    return record;
 }
 
 } // namespace
@@ -32,10 +45,16 @@ ProductStateCollection::ProductStateCollection(std::span<const ProductConfig> co
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const ProductConfig* a, const ProductConfig* b) { return a->Id < b->Id; });
 
+    const std::span<const ProductStateData> records(data.Content);
+    const auto first = SavedValueRepair::FirstOfEachId(
+        records,
+        [&](int id) {
+            return std::any_of(configs.begin(), configs.end(),
+                               [id](const ProductConfig& c) { return c.Id == id; });
+        },
+        ListPath);
     for (const ProductConfig* config : ordered) {
-        const ProductStateData* saved = FindFirst(data, config->Id);
-        ProductState& product =
-            _items.Add(config->Id, *config, saved != nullptr ? *saved : ProductStateData{});
+        ProductState& product = _items.Add(config->Id, *config, CleanRecord(*config, records, first));
         if (product.IsOpen()) {
             _openCounter.Add(1);
             _averagePrice.Add(product.SellPrice(), false);

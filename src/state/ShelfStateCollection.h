@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <map>
 #include <span>
 
 #include "common/ItemCollection.h"
@@ -18,7 +20,14 @@ class ProductStateCollection;
 // shelves.
 class ShelfStateCollection : public Zelt::ItemCollection<ShelfState> {
 public:
+    // The most products a saved shelf may hold. How many places a shelf has is known only to the
+    // shelf in the world, which cuts a larger count to its places; this bound keeps a damaged
+    // count (INT_MAX) from overflowing the sums of a product's shelves before that.
+    static constexpr int MaximumProductsCount = 1000;
+
     // Each shelf takes the first saved record with its id (none: closed, nothing paid, empty).
+    // Saved values out of their range are brought into it (SavedValueRepair), and records naming
+    // no shelf or repeating an id are dropped, each with a warning.
     // A shelf naming a product that does not exist, or a repeated shelf id, throws
     // Engine::ArgumentError.
     ShelfStateCollection(std::span<const ShelfConfig> configs, ProductStateCollection& products,
@@ -33,8 +42,9 @@ public:
     ShelfStateCollectionData GetStateData() const;
 
 private:
-    void AddShelf(const ShelfConfig& config, ProductStateCollection& products,
-                  const ShelfStateCollectionData& data);
+    static ShelfStateData CleanRecord(const ShelfConfig& config, std::span<const ShelfStateData> records,
+                                      const std::map<int, std::size_t>& first);
+    void AddShelf(const ShelfConfig& config, ProductStateCollection& products, const ShelfStateData& record);
     void Release();
     void ShelfOnOpenChanged(ShelfState& shelf, bool isOpen);
     void CountOpened(ShelfState& shelf);

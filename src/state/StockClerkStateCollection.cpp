@@ -2,23 +2,18 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Errors.h"
 #include "state/ProductStateCollection.h"
+#include "state/SavedValueRepair.h"
 
 namespace Game::Core {
 
 namespace {
 
-const StockClerkStateData* FindFirst(const StockClerkStateCollectionData& data, int id) {
-    for (const StockClerkStateData& record : data.Content) {
-        if (record.Id == id) {
-            return &record;
-        }
-    }
-    return nullptr;
-}
+constexpr std::string_view ListPath = "World.Business.StockClerks";
 
 } // namespace
 
@@ -33,6 +28,14 @@ StockClerkStateCollection::StockClerkStateCollection(std::span<const StockClerkC
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const StockClerkConfig* a, const StockClerkConfig* b) { return a->Id < b->Id; });
 
+    const std::span<const StockClerkStateData> records(data.Content);
+    const auto first = SavedValueRepair::FirstOfEachId(
+        records,
+        [&](int id) {
+            return std::any_of(configs.begin(), configs.end(),
+                               [id](const StockClerkConfig& c) { return c.Id == id; });
+        },
+        ListPath);
     for (const StockClerkConfig* config : ordered) {
         ProductState* product = products.GetItem(config->TargetProductId);
         if (product == nullptr) {
@@ -40,7 +43,7 @@ StockClerkStateCollection::StockClerkStateCollection(std::span<const StockClerkC
                                         " carries the product " + std::to_string(config->TargetProductId) +
                                         ", which does not exist");
         }
-        const StockClerkStateData* saved = FindFirst(data, config->Id);
+        const StockClerkStateData* saved = SavedValueRepair::Find(first, records, config->Id);
         StockClerkState& stockClerk =
             _items.Add(config->Id, *config, *product, saved != nullptr ? *saved : StockClerkStateData{});
         if (stockClerk.IsOpen()) {

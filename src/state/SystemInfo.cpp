@@ -1,12 +1,16 @@
 #include "state/SystemInfo.h"
 
+#include <climits>
+
 #include "engine/core/Clock.h"
+#include "state/SavedValueRepair.h"
 
 namespace Game::Core {
 
 SystemInfo::SystemInfo(const SystemInfoStateData& data)
     : Guid(data.Guid), DateSaved(data.DateSaved), IsGameRated(data.IsGameRated), FPS(data.FPS),
-      _uniqueIdGenerator(data.LastUniqueId), _totalPlayTime(data.TotalPlayTime) {}
+      _uniqueIdGenerator(SavedValueRepair::Within(data.LastUniqueId, 0, INT_MAX, "SystemInfo.LastUniqueId")),
+      _totalPlayTime(SavedValueRepair::AtLeast(data.TotalPlayTime, 0, "SystemInfo.TotalPlayTime")) {}
 
 SystemInfoStateData SystemInfo::GetStateData() {
     SystemInfoStateData data;

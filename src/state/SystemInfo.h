@@ -16,6 +16,7 @@ public:
     // Written into every record; never read back.
     static constexpr int BundleVersionCode = 1;
 
+    // A negative play time or last id loads as 0 with a warning.
     explicit SystemInfo(const SystemInfoStateData& data);
     SystemInfo(const SystemInfo&) = delete;
     SystemInfo& operator=(const SystemInfo&) = delete;

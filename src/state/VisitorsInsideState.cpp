@@ -1,12 +1,38 @@
 #include "state/VisitorsInsideState.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Errors.h"
+#include "state/ProductStateCollection.h"
+#include "state/SavedValueRepair.h"
 
 namespace Game::Core {
 
 VisitorsInsideState::VisitorsInsideState(const VisitorsInsideStateData& data) : LoadData(data) {}
+
+VisitorsInsideStateData VisitorsInsideState::CleanData(const VisitorsInsideStateData& data,
+                                                       const ProductStateCollection& products,
+                                                       std::string_view path) {
+    VisitorsInsideStateData clean;
+    clean.Content.reserve(data.Content.size());
+    for (std::size_t visitor = 0; visitor < data.Content.size(); ++visitor) {
+        const std::vector<int>& productIds = data.Content[visitor].productIds;
+        VisitorStateData& kept = clean.Content.emplace_back();
+        kept.productIds.reserve(productIds.size());
+        for (std::size_t index = 0; index < productIds.size(); ++index) {
+            if (products.GetItem(productIds[index]) != nullptr) {
+                kept.productIds.push_back(productIds[index]);
+                continue;
+            }
+            SavedValueRepair::Replaced(
+                SavedValueRepair::Item(
+                    SavedValueRepair::Field(SavedValueRepair::Item(path, visitor), "productIds"), index),
+                std::to_string(productIds[index]), "left out");
+        }
+    }
+    return clean;
+}
 
 void VisitorsInsideState::AddVisitor(Visitors::Visitor& visitor) {
     _visitors.push_back(&visitor);

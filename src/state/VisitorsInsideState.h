@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "state/data/WorldStateData.h"
@@ -10,6 +11,8 @@ class Visitor;
 }
 
 namespace Game::Core {
+
+class ProductStateCollection;
 
 // The visitors in one part of the store (among the shelves, or at one checkout), so that they
 // can be saved and put back after a restart.
@@ -26,6 +29,11 @@ public:
     static ProductIdsReader GetProductIdsReader() { return _productIdsReader; }
 
     explicit VisitorsInsideState(const VisitorsInsideStateData& data);
+
+    // The saved visitors with every product id that names no product taken out (a warning for
+    // each, naming it under `path`, for example "World.Business.Shelves.VisitorsInside").
+    static VisitorsInsideStateData CleanData(const VisitorsInsideStateData& data,
+                                             const ProductStateCollection& products, std::string_view path);
     VisitorsInsideState(const VisitorsInsideState&) = delete;
     VisitorsInsideState& operator=(const VisitorsInsideState&) = delete;
 
