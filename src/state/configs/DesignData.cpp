@@ -4,6 +4,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 #include <map>
 #include <optional>
 #include <set>
@@ -118,6 +121,15 @@ public:
         return value.get<std::string>();
     }
 
+    // A name or a picture's name: a blank one would show nothing where the player expects something.
+    std::string NonEmptyText(const char* field) {
+        std::string text = Text(field);
+        if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+            Fail(field, "must not be empty");
+        }
+        return text;
+    }
+
     FieldReader Object(const char* field, const char* recordName) {
         const Json& value = Find(field);
         if (!value.is_object()) {
@@ -204,6 +216,14 @@ Json Parse(const std::string& text, const std::string& file) {
     Json json;
     try {
         json = Json::parse(text, callback);
+    } catch (const Json::out_of_range& error) {
+        // A number beyond any double (1e400) is well-formed JSON that the parser cannot hold: name
+        // the field it was given for, as for any other number out of its field's range.
+        if (!scopes.empty() && !lastKey.empty()) {
+            const std::string field = scopes.back().Path.empty() ? lastKey : scopes.back().Path + "." + lastKey;
+            throw DesignDataError(file, field, "the number is too large for any field");
+        }
+        throw DesignDataError(file, "", std::string("a number is too large: ") + error.what());
     } catch (const Json::exception& error) {
         throw DesignDataError(file, "", std::string("not valid JSON: ") + error.what());
     }
@@ -243,8 +263,8 @@ LevelUpgradableData ReadUpgradable(FieldReader reader) {
 ProductConfig ReadProduct(FieldReader& reader) {
     ProductConfig config;
     config.Id = reader.Int("Id", 1);
-    config.Name = reader.Text("Name");
-    config.Icon = reader.Text("Icon");
+    config.Name = reader.NonEmptyText("Name");
+    config.Icon = reader.NonEmptyText("Icon");
     config.SellPrice = reader.Price("SellPrice");
     config.IncreaseSellPrice = reader.Price("IncreaseSellPrice");
     config.Prestige = reader.Int("Prestige", 0);
@@ -273,8 +293,8 @@ ServicePlaceConfig ReadServicePlace(FieldReader& reader) {
 CashierConfig ReadCashier(FieldReader& reader) {
     CashierConfig config;
     config.Id = reader.Int("Id", 1);
-    config.Name = reader.Text("Name");
-    config.Icon = reader.Text("Icon");
+    config.Name = reader.NonEmptyText("Name");
+    config.Icon = reader.NonEmptyText("Icon");
     config.TargetServicePlaceId = reader.Int("TargetServicePlaceId", 1);
     config.HirePrice = reader.Price("HirePrice");
     return config;
@@ -283,8 +303,8 @@ CashierConfig ReadCashier(FieldReader& reader) {
 StockClerkConfig ReadStockClerk(FieldReader& reader) {
     StockClerkConfig config;
     config.Id = reader.Int("Id", 1);
-    config.Name = reader.Text("Name");
-    config.Icon = reader.Text("Icon");
+    config.Name = reader.NonEmptyText("Name");
+    config.Icon = reader.NonEmptyText("Icon");
     config.TargetProductId = reader.Int("TargetProductId", 1);
     config.HirePrice = reader.Price("HirePrice");
     config.Capacity = reader.Int("Capacity", 1);
@@ -386,13 +406,137 @@ template <typename Config> void SortById(std::vector<Sourced<Config>>& records) 
     });
 }
 
+std::string ResourcesFolder() {
+    return Engine::Resources::Root() + "/Resources/";
+}
+
+// The resource paths of the design data files under "Game/", in path order. Only .json files are
+// design data: notes, pictures and the like beside them are left alone. Something named .json
+// that is no file (a folder) is a fault: a record the designer meant to be there would be
+// missing, and the fault would surface far from its cause.
+std::vector<std::string> ListDesignFiles() {
+    namespace fs = std::filesystem;
+    const fs::path resources = ResourcesFolder();
+    const fs::path start = resources / Paths::Game;
+    std::error_code error;
+    if (!fs::is_directory(start, error)) {
+        return {};
+    }
+    std::vector<std::string> files;
+    std::vector<std::string> notFiles;
+    fs::recursive_directory_iterator walker(start, error);
+    for (; !error && walker != fs::recursive_directory_iterator(); walker.increment(error)) {
+        const fs::directory_entry& entry = *walker;
+        if (entry.path().extension() != ".json") {
+            continue;
+        }
+        const fs::path relative = entry.path().lexically_relative(resources);
+        std::error_code statusError;
+        if (entry.is_regular_file(statusError)) {
+            fs::path path = relative;
+            files.push_back(path.replace_extension().generic_string());
+        } else {
+            notFiles.push_back(relative.generic_string());
+        }
+    }
+    if (error) {
+        throw DesignDataError(start.generic_string(), "", "the folder cannot be read: " + error.message());
+    }
+    if (!notFiles.empty()) {
+        std::sort(notFiles.begin(), notFiles.end());
+        throw DesignDataError(ResourcesFolder() + notFiles.front(), "",
+                              "a folder or other non-file named like a design data file");
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// A store needs checkouts and someone to serve at them to earn anything; products and shelves to
+// have something to sell.
+template <typename Config>
+void CheckSome(const std::vector<Sourced<Config>>& records, const char* folder, const char* what) {
+    if (records.empty()) {
+        throw DesignDataError(ResourcesFolder() + folder, "",
+                              std::string("no ") + what + ": a store without them can never earn");
+    }
+}
+
+// The prestige of a product at its maximum level.
+std::int64_t MostPrestige(const ProductConfig& product) {
+    return std::int64_t{product.Prestige} +
+           std::int64_t{product.IncreasePrestige} * (std::int64_t{product.Upgradable.MaximumLevel} - 1);
+}
+
+// The store's prestige is the sum of its open products' prestige, held in an int; and a product
+// opens only with its first open shelf. So a shelf is reachable when the products of the shelves
+// reachable without it, each at its maximum level, give the prestige it asks for. Anything else
+// is a shelf no player can ever open.
+void CheckPrestige(const std::vector<Sourced<ProductConfig>>& products,
+                   const std::vector<Sourced<ShelfConfig>>& shelves) {
+    std::map<int, std::int64_t> most;
+    std::int64_t total = 0;
+    for (const auto& product : products) {
+        const std::int64_t prestige = MostPrestige(product.Record);
+        total += prestige;
+        if (prestige > INT_MAX || total > INT_MAX) {
+            throw DesignDataError(product.File, "IncreasePrestige",
+                                  "at the maximum level the store's prestige would pass the largest int (" +
+                                      std::to_string(total) + ")");
+        }
+        most[product.Record.Id] = prestige;
+    }
+    std::vector<bool> opened(shelves.size(), false);
+    std::set<int> countedProducts;
+    std::int64_t reachable = 0;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t i = 0; i < shelves.size(); ++i) {
+            if (opened[i] || shelves[i].Record.RequiredPrestige > reachable) {
+                continue;
+            }
+            opened[i] = true;
+            changed = true;
+            if (countedProducts.insert(shelves[i].Record.ProductId).second) {
+                reachable += most.at(shelves[i].Record.ProductId);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < shelves.size(); ++i) {
+        if (!opened[i]) {
+            throw DesignDataError(shelves[i].File, "RequiredPrestige",
+                                  std::to_string(shelves[i].Record.RequiredPrestige) +
+                                      " can never be reached: the shelves open before it give at most " +
+                                      std::to_string(reachable));
+        }
+    }
+}
+
+// The price of the last upgrade must still be a number.
+void CheckPriceCurve(const Sourced<ProductConfig>& product) {
+    const LevelUpgradableData& upgradable = product.Record.Upgradable;
+    const double last =
+        upgradable.UpgradePrice * std::pow(upgradable.CoefPrice, upgradable.MaximumLevel - 1);
+    if (!std::isfinite(last)) {
+        throw DesignDataError(product.File, "Upgradable.MaximumLevel",
+                              "the upgrade price passes any number before level " +
+                                  std::to_string(upgradable.MaximumLevel));
+    }
+}
+
+void CheckIcon(const std::string& icon, const std::string& file) {
+    if (!Engine::Resources::LoadPicture(icon)) {
+        throw DesignDataError(file, "Icon",
+                              "no picture " + icon + " (" + Engine::Resources::PictureFileName(icon) + ")");
+    }
+}
+
 } // namespace
 
 DesignData DesignData::Load() {
     Collected collected;
     // One walk over the whole folder in path order: cashiers may lie anywhere in it, and every
     // file in it must say what it is.
-    for (const std::string& path : Engine::Resources::List(Paths::Game, true)) {
+    for (const std::string& path : ListDesignFiles()) {
         ReadFile(path, collected);
     }
 
@@ -414,6 +558,25 @@ DesignData DesignData::Load() {
     }
     for (const auto& clerk : collected.StockClerks) {
         CheckReference(products, clerk.Record.TargetProductId, clerk.File, "TargetProductId", "product");
+    }
+
+    CheckSome(collected.Products, Paths::Products, "products");
+    CheckSome(collected.Shelves, Paths::Shelves, "shelves");
+    CheckSome(collected.ServicePlaces, Paths::ServicePlaces, "service places");
+    CheckSome(collected.Cashiers, Paths::Cashiers, "cashiers");
+    CheckPrestige(collected.Products, collected.Shelves);
+    for (const auto& product : collected.Products) {
+        CheckPriceCurve(product);
+    }
+    // Pictures last: reading them is the slowest check, and the others name plainer faults.
+    for (const auto& product : collected.Products) {
+        CheckIcon(product.Record.Icon, product.File);
+    }
+    for (const auto& cashier : collected.Cashiers) {
+        CheckIcon(cashier.Record.Icon, cashier.File);
+    }
+    for (const auto& clerk : collected.StockClerks) {
+        CheckIcon(clerk.Record.Icon, clerk.File);
     }
 
     SortById(collected.Products);

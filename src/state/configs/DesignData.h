@@ -29,11 +29,15 @@ struct DesignData {
     // In ascending id order.
     std::vector<StockClerkConfig> StockClerks;
 
-    // Reads and checks every record under Engine::Resources' root. Any fault (an unreadable file,
-    // text that is not JSON, a missing, repeated or unknown field, a wrong type, an unknown Type or
-    // a record in the wrong folder, a repeated id, a reference to a record that does not exist, a
-    // negative price or count, a level range that cannot be climbed, a price factor that does not
-    // grow) throws DesignDataError naming the file and the field. Nothing is defaulted.
+    // Reads and checks every record under Engine::Resources' root; only .json files are records.
+    // Any fault (an unreadable file, a folder named like a record, text that is not JSON, a number
+    // beyond any double, a missing, repeated or unknown field, a wrong type, an unknown Type or a
+    // record in the wrong folder, a repeated id, a reference to a record that does not exist, a
+    // negative price or count, an empty name or picture name, a picture that cannot be read, a
+    // level range that cannot be climbed, a price factor that does not grow or a price curve that
+    // overflows, a shelf whose RequiredPrestige no player can reach, a prestige beyond an int, no
+    // products, shelves, service places or cashiers at all) throws DesignDataError naming the file
+    // (or the folder) and the field. Nothing is defaulted.
     static DesignData Load();
 };
 

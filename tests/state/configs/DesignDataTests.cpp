@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/resources/Resources.h"
 #include "state/configs/DesignData.h"
 #include "state/configs/DesignDataError.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -168,11 +173,126 @@ TEST(DesignData, ARepeatedIdNamesBothFiles) {
     }
 }
 
-TEST(DesignData, AFolderWithoutDataHasNoRecords) {
-    FixtureRoot root("does-not-exist");
+// A copy of the valid fixture in a temporary folder, read while it lives, for a case to change.
+class ChangedDesign {
+public:
+    ChangedDesign() : _previous(Engine::Resources::Root()) {
+        std::filesystem::copy(FixtureRoot::Folder("valid"), _folder.Path(), std::filesystem::copy_options::recursive);
+        Engine::Resources::SetRoot(_folder.Path().string());
+    }
+    ~ChangedDesign() { Engine::Resources::SetRoot(_previous); }
+    ChangedDesign(const ChangedDesign&) = delete;
+    ChangedDesign& operator=(const ChangedDesign&) = delete;
+
+    std::filesystem::path Resources() const { return _folder.Path() / "Resources"; }
+    std::string File(const std::string& file) const { return _folder.Path().string() + "/Resources/" + file; }
+
+    // Replaces the first `from` in the file with `to`.
+    void Edit(const std::string& file, const std::string& from, const std::string& to) const {
+        const std::filesystem::path path = Resources() / file;
+        std::ifstream in(path);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << file << " has no " << from;
+        text.replace(at, from.size(), to);
+        std::ofstream(path, std::ios::trunc) << text;
+    }
+    void Remove(const std::string& file) const { std::filesystem::remove_all(Resources() / file); }
+
+private:
+    TestSupport::TemporaryFolder _folder{"grocer-design"};
+    std::string _previous;
+};
+
+struct DesignChange {
+    const char* name;
+    std::function<void(const ChangedDesign&)> change;
+    // Under Resources/.
+    const char* file;
+    const char* field;
+    const char* message;
+};
+
+TEST(DesignData, RefusesAStoreThatCannotWorkNamingTheFileAndTheField) {
+    const DesignChange cases[] = {
+        {"NoDataAtAll", [](auto& d) { d.Remove("Game"); }, "Game/Products/", "", "no products"},
+        {"NoServicePlaces",
+         [](auto& d) {
+             d.Remove("Game/ServicePlaces");
+             d.Remove("Game/Cashiers");
+             d.Remove("Game/Extra");
+         },
+         "Game/ServicePlaces/", "", "no service places: a store without them can never earn"},
+        {"NoCashiers",
+         [](auto& d) {
+             d.Remove("Game/Cashiers");
+             d.Remove("Game/Extra");
+         },
+         "Game/Cashiers/", "", "no cashiers: a store without them can never earn"},
+        {"PrestigeBeyondReach",
+         [](auto& d) { d.Edit("Game/Shelves/Shelf1.json", "\"RequiredPrestige\": 2", "\"RequiredPrestige\": 1000000000"); },
+         "Game/Shelves/Shelf1.json", "RequiredPrestige",
+         "1000000000 can never be reached: the shelves open before it give at most 10"},
+        // Shelf 9 holds apples and asks 11: only the pears of shelf 5 come before it, 10 at most.
+        {"PrestigeOnlyItsOwnProductGives",
+         [](auto& d) { d.Edit("Game/Shelves/Shelf1.json", "\"RequiredPrestige\": 2", "\"RequiredPrestige\": 11"); },
+         "Game/Shelves/Shelf1.json", "RequiredPrestige", "11 can never be reached"},
+        {"PrestigeBeyondAnInt",
+         [](auto& d) { d.Edit("Game/Products/A_Pear.json", "\"IncreasePrestige\": 1", "\"IncreasePrestige\": 2000000000"); },
+         "Game/Products/A_Pear.json", "IncreasePrestige", "at the maximum level the store's prestige would pass"},
+        {"IconWithoutPicture",
+         [](auto& d) { d.Edit("Game/Products/A_Pear.json", "Icons/Product2", "Icons/Nothing"); },
+         "Game/Products/A_Pear.json", "Icon", "no picture Icons/Nothing"},
+        {"IconThatIsNoPicture",
+         [](auto& d) { std::ofstream(d.Resources() / "Icons/Clerk.png", std::ios::trunc) << "not a picture"; },
+         "Game/StockClerks/A.json", "Icon", "no picture Icons/Clerk"},
+        {"EmptyName", [](auto& d) { d.Edit("Game/Products/B_Apple.json", "\"Apple\"", "\"\""); },
+         "Game/Products/B_Apple.json", "Name", "must not be empty"},
+        {"BlankName", [](auto& d) { d.Edit("Game/Cashiers/Cashier.json", "\"Name\": \"", "\"Name\": \"  \" , \"X\": \""); },
+         "Game/Cashiers/Cashier.json", "Name", "must not be empty"},
+        {"FolderNamedLikeARecord",
+         [](auto& d) {
+             d.Remove("Game/Products/B_Apple.json");
+             std::filesystem::create_directory(d.Resources() / "Game/Products/B_Apple.json");
+         },
+         "Game/Products/B_Apple.json", "", "a folder or other non-file named like a design data file"},
+        {"NumberBeyondAnyDouble",
+         [](auto& d) { d.Edit("Game/Products/A_Pear.json", "\"SellPrice\": 7.5", "\"SellPrice\": 1e400"); },
+         "Game/Products/A_Pear.json", "SellPrice", "the number is too large for any field"},
+        {"NestedNumberBeyondAnyDouble",
+         [](auto& d) { d.Edit("Game/Products/A_Pear.json", "\"UpgradePrice\": 10", "\"UpgradePrice\": -1e999"); },
+         "Game/Products/A_Pear.json", "Upgradable.UpgradePrice", "the number is too large for any field"},
+        {"PriceCurveBeyondAnyDouble",
+         [](auto& d) { d.Edit("Game/Products/B_Apple.json", "\"MaximumLevel\": 10", "\"MaximumLevel\": 100000"); },
+         "Game/Products/B_Apple.json", "Upgradable.MaximumLevel", "the upgrade price passes any number"},
+    };
+    for (const DesignChange& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChangedDesign design;
+        c.change(design);
+        const std::string file = design.File(c.file);
+        try {
+            DesignData::Load();
+            ADD_FAILURE() << "design data that cannot work was accepted";
+        } catch (const DesignDataError& error) {
+            EXPECT_EQ(error.File(), file);
+            EXPECT_EQ(error.Field(), c.field);
+            const std::string expectStart =
+                file + ": " + (*c.field != '\0' ? std::string("field \"") + c.field + "\": " : "") + c.message;
+            EXPECT_EQ(std::string(error.what()).substr(0, expectStart.size()), expectStart)
+                << "the message was: " << error.what();
+        }
+    }
+}
+
+TEST(DesignData, FilesThatAreNotJsonAreNoDesignData) {
+    ChangedDesign design;
+    std::ofstream(design.Resources() / "Game/Products/Notes.txt") << "Pear or apple first? {not json";
+    std::ofstream(design.Resources() / "Game/Products/Sketch.png") << "\x89PNG";
+    std::ofstream(design.Resources() / "Game/Shelves/Shelf3.json~") << "{";
     const DesignData data = DesignData::Load();
-    EXPECT_TRUE(data.Products.empty() && data.Shelves.empty() && data.ServicePlaces.empty() &&
-                data.Cashiers.empty() && data.StockClerks.empty());
+    EXPECT_EQ(data.Products.size(), 2u);
+    EXPECT_EQ(data.Shelves.size(), 2u);
 }
 
 } // namespace
