@@ -43,6 +43,7 @@ TEST(SaveFileCodec, ReadsTheFixtureMadeOutsideTheGame) {
     EXPECT_EQ(decoded.Data.SystemInfo.Guid, "3f2504e0-4f89-41d3-9a0c-0305e82c3301");
     EXPECT_EQ(decoded.Data.SystemInfo.DateSaved, 639012345678901234);
     EXPECT_FALSE(decoded.Data.SystemInfo.IsNew);
+    EXPECT_EQ(decoded.Data.World.Currency.Gems, 7);
 }
 
 TEST(SaveFileCodec, EveryDamagedFileGivesTheStartingDataAndSaysWhy) {
