@@ -8,8 +8,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -130,10 +132,13 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 
 // "<digits>" as a process id, or nothing.
 std::optional<pid_t> ProcessId(std::string_view digits) {
-    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+    long long value = 0;
+    if (digits.empty() || digits.size() > 10 || digits.find_first_not_of("0123456789") != std::string_view::npos ||
+        std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc() ||
+        value > std::numeric_limits<pid_t>::max()) {
         return std::nullopt;
     }
-    return static_cast<pid_t>(std::strtol(std::string(digits).c_str(), nullptr, 10));
+    return static_cast<pid_t>(value);
 }
 
 // The target and the writer's process id of a temporary file name ".<target>.<pid>.<counter>.tmp",

@@ -43,7 +43,11 @@ constexpr std::string_view AsideMark = ".unreadable-";
 
 } // namespace
 
-LocalFileStorage::LocalFileStorage(std::filesystem::path dataFolder) : _source(std::move(dataFolder)) {
+LocalFileStorage::LocalFileStorage(std::filesystem::path dataFolder)
+    : LocalFileStorage(std::move(dataFolder), &SaveFileCodec::Decode) {}
+
+LocalFileStorage::LocalFileStorage(std::filesystem::path dataFolder, Decoder decode)
+    : _source(std::move(dataFolder)), _decode(decode) {
     const auto isOurs = [](std::string_view target) {
         for (const std::string_view name : {_fileName, _backupFileName}) {
             if (target == name || (target.starts_with(name) && target.substr(name.size()).starts_with(AsideMark))) {
@@ -131,7 +135,12 @@ DecodedSaveFile LocalFileStorage::Decrypt(std::string_view name, const FileText&
         MoveAside(name, decoded);
         return decoded;
     }
-    DecodedSaveFile decoded = SaveFileCodec::Decode(file.Text, Engine::Clock::Current().UtcNow().ToFileTimeUtc());
+    DecodedSaveFile decoded;
+    try {
+        decoded = _decode(file.Text, Engine::Clock::Current().UtcNow().ToFileTimeUtc());
+    } catch (const std::exception& error) {
+        decoded = SaveFileCodec::DecodeFailed(error.what());
+    }
     if (decoded.IsUnreadable()) {
         KeepAside(name, *file.Text, decoded);
     }

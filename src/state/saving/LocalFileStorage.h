@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <optional>
@@ -45,7 +46,12 @@ struct LoadResult {
 // Use from one thread (the main thread).
 class LocalFileStorage {
 public:
+    // Decodes one file's text, given the device's clock as a file time.
+    using Decoder = DecodedSaveFile (*)(std::optional<std::string_view> fileText, std::int64_t deviceNow);
+
     explicit LocalFileStorage(std::filesystem::path dataFolder);
+    // For tests of the failure handling: decodes with the given function.
+    LocalFileStorage(std::filesystem::path dataFolder, Decoder decode);
     // Waits for the backup refresh, if one is still running, and logs its failure.
     ~LocalFileStorage();
     LocalFileStorage(const LocalFileStorage&) = delete;
@@ -102,7 +108,7 @@ private:
     void CollectBackupRefresh(bool wait);
 
     Zelt::Saving::FileSaveLoad _source;
-    StartingSavedData _startingData;
+    Decoder _decode;
     std::future<void> _backupRefresh;
 };
 

@@ -91,7 +91,7 @@ DecodedSaveFile SaveFileCodec::Decode(std::optional<std::string_view> fileText) 
         }
         return {SaveFileStatus::Decoded, std::move(*parsed.Data), {}};
     } catch (const std::exception& error) {
-        return Failed(SaveFileStatus::DecodeFailed, std::string("decoding it failed: ") + error.what());
+        return DecodeFailed(error.what());
     }
 }
 
@@ -104,7 +104,7 @@ DecodedSaveFile SaveFileCodec::Decode(std::optional<std::string_view> fileText, 
                                                           ", more than a day after this device's clock (" +
                                                           DateText(deviceNow) + ")");
         } catch (const std::exception& error) {
-            return Failed(SaveFileStatus::DecodeFailed, std::string("decoding it failed: ") + error.what());
+            return DecodeFailed(error.what());
         }
     }
     return decoded;
@@ -112,6 +112,10 @@ DecodedSaveFile SaveFileCodec::Decode(std::optional<std::string_view> fileText, 
 
 DecodedSaveFile SaveFileCodec::ReadFailed(std::string_view reason) {
     return Failed(SaveFileStatus::ReadFailed, "it cannot be read: " + std::string(reason));
+}
+
+DecodedSaveFile SaveFileCodec::DecodeFailed(std::string_view what) {
+    return Failed(SaveFileStatus::DecodeFailed, "decoding it failed: " + std::string(what));
 }
 
 std::string SaveFileCodec::Encode(const GameInfoStateData& data) {

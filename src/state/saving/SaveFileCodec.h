@@ -60,6 +60,8 @@ public:
     static DecodedSaveFile Decode(std::optional<std::string_view> fileText, std::int64_t deviceNow);
     // A file that exists but could not be read, for the reason given (an error's message).
     static DecodedSaveFile ReadFailed(std::string_view reason);
+    // A file whose decoding threw, with the exception's message.
+    static DecodedSaveFile DecodeFailed(std::string_view what);
     // The JSON text of the record, encrypted: one Base64 line, without a line break.
     static std::string Encode(const GameInfoStateData& data);
 
