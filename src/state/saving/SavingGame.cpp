@@ -139,7 +139,8 @@ void SavingGame::WriteWorked() {
     if (!IsFailing()) {
         return;
     }
-    Engine::Log::Warning("[SavingGame] Saving works again, after " + std::to_string(_failedTries) + " failed tries");
+    Engine::Log::Warning("[SavingGame] Saving works again, after " + std::to_string(_failedTries) +
+                         " failed tries");
     _retryDelay = 0.0;
     _nextTryTime = 0.0;
     _failedTries = 0;

@@ -332,8 +332,8 @@ TEST_F(SavingGameRunTest, QuittingWritesWhatWaitsAndTellsWhetherItWorked) {
              run.Storage->Failing = false;
          },
          false, SavingGame::QuitSave::Saved, {false}},
-        {"a failing write", [](ScriptedRun& run) { run.Scheduler->Save(false); }, true, SavingGame::QuitSave::Failed,
-         {}},
+        {"a failing write", [](ScriptedRun& run) { run.Scheduler->Save(false); }, true,
+         SavingGame::QuitSave::Failed, {}},
     };
     for (const Case& c : cases) {
         fs::remove(_folder / std::string(LocalFileStorage::FileName()));
