@@ -1,7 +1,8 @@
 // grocer-save: looks into the game's save files and makes new ones.
 //
 //   grocer-save decode FILE        the saved game in FILE as indented JSON, keys in saved order
-//   grocer-save encode JSON FILE   a save file made from a JSON text (as decode prints it)
+//   grocer-save encode JSON FILE   a save file made from a JSON text (as decode prints it); a
+//                                  text without SystemInfo, World, a GUID or a save date is refused
 //   grocer-save check [DIR]        both save files of a data folder (the game's by default): what
 //                                  each holds and which one the game would load, and why
 //
@@ -9,23 +10,18 @@
 // Every failure is one line on standard error. check only reads: it never refreshes the backup
 // nor keeps a damaged file aside, as loading in the game would.
 
-#include <nlohmann/json.hpp>
-
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/DataFolder.h"
-#include "engine/core/DateTime.h"
-#include "engine/crypto/Base64.h"
 #include "state/saving/FileSaveLoad.h"
 #include "state/saving/LocalFileStorage.h"
 #include "state/saving/SaveFileChoice.h"
@@ -49,47 +45,28 @@ struct Failure {
 
 Failure DataError(const fs::path& path, const std::string& what) { return {ExitData, path.string() + ": " + what}; }
 
-// The whole file; a missing file or one that cannot be read is a failure.
+// The whole file, read as the game reads its saves (a regular file of a bounded size, without
+// waiting on a pipe); a missing file or one that cannot be read is a failure.
 std::string ReadFile(const fs::path& path) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (!fs::exists(status)) {
+    std::optional<std::string> text;
+    try {
+        text = Zelt::Saving::FileSaveLoad::LoadPath(path);
+    } catch (const fs::filesystem_error& error) {
+        throw DataError(path, SaveFileCodec::ReadFailed(error.code().message()).Detail);
+    }
+    if (!text) {
         throw DataError(path, "no such file");
     }
-    if (fs::is_directory(status)) {
-        throw DataError(path, "is a folder, not a file");
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw DataError(path, "cannot be opened");
-    }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        throw DataError(path, "cannot be read");
-    }
-    return text;
-}
-
-// Why a text that is not a save of this build did not decrypt, as precisely as can be told.
-std::string WhyUndecryptable(std::string_view fileText) {
-    const std::optional<std::vector<std::uint8_t>> bytes = Engine::Base64::Decode(SaveFileCodec::Trim(fileText));
-    if (!bytes) {
-        return "not a save file: the text is not one line of Base64";
-    }
-    if (bytes->size() % 16 != 0) {
-        return "not a save file: the data is not a whole number of 16-byte blocks (cut short?)";
-    }
-    return "does not decrypt with this build's key (written by a build with another key, or damaged)";
+    return std::move(*text);
 }
 
 // The decoded game, or the failure that explains why there is none.
 GameInfoStateData DecodeOrFail(const fs::path& path, const std::string& text) {
     DecodedSaveFile decoded = SaveFileCodec::Decode(text);
-    switch (decoded.Status) {
-    case SaveFileStatus::Decoded: return std::move(decoded.Data);
-    case SaveFileStatus::Undecryptable: throw DataError(path, WhyUndecryptable(text));
-    default: throw DataError(path, decoded.Detail);
+    if (decoded.Status != SaveFileStatus::Decoded) {
+        throw DataError(path, decoded.Detail);
     }
+    return std::move(decoded.Data);
 }
 
 int Decode(const fs::path& file) {
@@ -103,23 +80,11 @@ int Decode(const fs::path& file) {
 
 int Encode(const fs::path& jsonFile, const fs::path& saveFile) {
     const std::string json = ReadFile(jsonFile);
-    const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
-    if (parsed.is_discarded()) {
-        // Parse again for the position of the mistake, which only the exception carries.
-        try {
-            const nlohmann::json again = nlohmann::json::parse(json);
-        } catch (const nlohmann::json::parse_error& error) {
-            throw DataError(jsonFile, "bad JSON at byte " + std::to_string(error.byte));
-        }
-        throw DataError(jsonFile, "bad JSON");
-    }
-    if (!parsed.is_object()) {
-        throw DataError(jsonFile, "the JSON is not an object, so not a saved game");
-    }
-    const std::optional<GameInfoStateData> data = SaveLoadDataConvertor::TryParse(json);
-    if (!data) {
-        throw DataError(jsonFile, "the JSON is not a saved game: a value has the wrong type "
-                                  "(text for a number, a fraction or too large a number for an integer, ...)");
+    // The same rules as a save file's text: a record without its game is refused here, naming
+    // the part, rather than written as a save the game would take for an empty game.
+    const SaveLoadDataConvertor::Parsed data = SaveLoadDataConvertor::Parse(json);
+    if (!data.Data) {
+        throw DataError(jsonFile, data.Detail);
     }
     if (saveFile.filename().empty()) {
         throw DataError(saveFile, "names a folder, not a file");
@@ -127,7 +92,7 @@ int Encode(const fs::path& jsonFile, const fs::path& saveFile) {
     const fs::path folder = saveFile.parent_path().empty() ? fs::path(".") : saveFile.parent_path();
     try {
         Zelt::Saving::FileSaveLoad files(folder);
-        files.Save(SaveFileCodec::Encode(*data), saveFile.filename().string());
+        files.Save(SaveFileCodec::Encode(*data.Data), saveFile.filename().string());
     } catch (const fs::filesystem_error& error) {
         throw DataError(saveFile, "cannot be written (" + error.code().message() + ")");
     }
@@ -140,13 +105,6 @@ std::string Shortest(double value) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
-}
-
-std::string DateText(std::int64_t fileTime) {
-    if (fileTime < 0 || fileTime > Engine::DateTime::MaxTicks - Engine::DateTime::FileTimeOffset) {
-        return "out of range (file time " + std::to_string(fileTime) + ")";
-    }
-    return Engine::DateTime::FromFileTimeUtc(fileTime).ToString() + " UTC";
 }
 
 std::string PlayTimeText(std::int64_t seconds) {
@@ -164,16 +122,20 @@ struct CheckedFile {
     std::string Name;
     std::optional<std::string> Text;
     DecodedSaveFile Decoded;
+    bool IsFolder = false;
 };
 
+// As the game decodes a file at load, against this device's clock.
 CheckedFile ReadAndDecode(const fs::path& folder, std::string_view name) {
     CheckedFile file{std::string(name), std::nullopt, {}};
     try {
         Zelt::Saving::FileSaveLoad files(folder);
         file.Text = files.Load(name);
-        file.Decoded = SaveFileCodec::Decode(file.Text);
+        file.Decoded = SaveFileCodec::Decode(file.Text, Engine::Clock::Current().UtcNow().ToFileTimeUtc());
     } catch (const fs::filesystem_error& error) {
-        file.Decoded = {SaveFileStatus::ReadFailed, SaveLoadDataConvertor::GetDefaultData(), error.code().message()};
+        file.Decoded = SaveFileCodec::ReadFailed(error.code().message());
+        std::error_code ignored;
+        file.IsFolder = fs::is_directory(fs::symlink_status(folder / name, ignored));
     }
     return file;
 }
@@ -183,15 +145,17 @@ std::string Describe(const CheckedFile& file) {
     switch (d.Status) {
     case SaveFileStatus::Missing: return "missing";
     case SaveFileStatus::Empty: return "empty";
-    case SaveFileStatus::ReadFailed: return "unreadable (cannot be read: " + d.Detail + ")";
-    case SaveFileStatus::Undecryptable: return "unreadable (" + WhyUndecryptable(*file.Text) + ")";
+    case SaveFileStatus::ReadFailed:
+    case SaveFileStatus::Undecryptable:
     case SaveFileStatus::Unparsable:
+    case SaveFileStatus::Incomplete:
+    case SaveFileStatus::DatedAhead:
     case SaveFileStatus::DecodeFailed: return "unreadable (" + d.Detail + ")";
     case SaveFileStatus::Decoded: break;
     }
     const SystemInfoStateData& info = d.Data.SystemInfo;
     std::string text = "game " + (info.Guid.empty() ? std::string("(no GUID)") : info.Guid);
-    text += ", saved " + DateText(info.DateSaved);
+    text += ", saved " + SaveFileCodec::DateText(info.DateSaved);
     text += ", money " + Shortest(d.Data.World.Currency.Money.ToDouble());
     text += ", play time " + PlayTimeText(info.TotalPlayTime);
     if (info.IsNew) {
@@ -249,6 +213,9 @@ int Check(const fs::path& folder) {
     for (const CheckedFile* file : {&main, &backup}) {
         if (file->Decoded.IsUnreadable()) {
             report += "note: the game would first copy " + file->Name + " aside as " + file->Name +
+                      ".unreadable-<UTC time>\n";
+        } else if (file->Decoded.Status == SaveFileStatus::ReadFailed && !file->IsFolder) {
+            report += "note: the game would first move " + file->Name + " aside as " + file->Name +
                       ".unreadable-<UTC time>\n";
         }
     }

@@ -18,7 +18,7 @@ mkdir -p "$OUT"
 
 # Compact JSON, UTF-8, with a Cyrillic name so that multi-byte characters are covered, and a
 # length that is not a multiple of 16 so that the zero padding is exercised.
-JSON='{"SystemInfo":{"Guid":"3f2504e0-4f89-41d3-9a0c-0305e82c3301","IsNew":false,"DateSaved":639012345678901234},"Money":{"Value":1.25,"Exponent":3},"Name":"Гросер №1"}'
+JSON='{"SystemInfo":{"Guid":"3f2504e0-4f89-41d3-9a0c-0305e82c3301","IsNew":false,"DateSaved":639012345678901234},"World":{"Currency":{"Gems":7}},"Money":{"Value":1.25,"Exponent":3},"Name":"Гросер №1"}'
 
 command -v openssl >/dev/null || { echo "make-save-fixture: the openssl command is missing" >&2; exit 1; }
 command -v python3 >/dev/null || { echo "make-save-fixture: python3 is missing" >&2; exit 1; }

@@ -95,25 +95,30 @@ std::string AesEncryption::Encrypt(std::span<const std::uint8_t> bytes) {
     return Engine::Base64::Encode(Engine::AesCbc::Encrypt(Key(), BytesOf(InitVector), padded));
 }
 
-std::optional<std::string> AesEncryption::Decrypt(std::string_view value) {
+std::optional<std::string> AesEncryption::Decrypt(std::string_view value) { return TryDecrypt(value).Text; }
+
+AesEncryption::Decrypted AesEncryption::TryDecrypt(std::string_view value) {
     const std::optional<std::vector<std::uint8_t>> cipher = Engine::Base64::Decode(value);
     if (!cipher) {
-        return std::nullopt;
+        return {std::nullopt, Failure::NotBase64};
     }
     // An empty text encrypts to nothing, so nothing decrypts to the empty text.
     if (cipher->empty()) {
-        return std::string();
+        return {std::string(), Failure::None};
+    }
+    if (cipher->size() % Engine::AesCbc::BlockSize != 0) {
+        return {std::nullopt, Failure::NotWholeBlocks};
     }
     const std::optional<std::vector<std::uint8_t>> plain =
         Engine::AesCbc::Decrypt(Key(), BytesOf(InitVector), *cipher);
     if (!plain || !IsValidUtf8(*plain)) {
-        return std::nullopt;
+        return {std::nullopt, Failure::NotOurKey};
     }
     std::size_t end = plain->size();
     while (end > 0 && (*plain)[end - 1] == 0) {
         --end;
     }
-    return std::string(reinterpret_cast<const char*>(plain->data()), end);
+    return {std::string(reinterpret_cast<const char*>(plain->data()), end), Failure::None};
 }
 
 } // namespace Zelt::Saving

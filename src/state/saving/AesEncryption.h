@@ -28,6 +28,20 @@ public:
     // whole number of blocks, or decrypts to bytes that are not UTF-8, which is what a wrong key
     // or a damaged file gives almost always. An empty value gives an empty text.
     static std::optional<std::string> Decrypt(std::string_view value);
+
+    // Why a value did not decrypt.
+    enum class Failure {
+        None,
+        NotBase64,      // not strict Base64 on one line
+        NotWholeBlocks, // Base64, but not a whole number of 16-byte blocks: cut short, most likely
+        NotOurKey,      // whole blocks that do not decrypt to UTF-8: another key, or damage
+    };
+    struct Decrypted {
+        std::optional<std::string> Text;
+        Failure Why = Failure::None;
+    };
+    // Decrypt, telling why there is no text.
+    static Decrypted TryDecrypt(std::string_view value);
 };
 
 } // namespace Zelt::Saving

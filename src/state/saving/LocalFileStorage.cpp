@@ -7,6 +7,7 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -38,9 +39,33 @@ std::string Concat(std::initializer_list<std::string_view> pieces) {
 
 std::string Quoted(const fs::path& path) { return Concat({"\"", path.native(), "\""}); }
 
+constexpr std::string_view AsideMark = ".unreadable-";
+
 } // namespace
 
-LocalFileStorage::LocalFileStorage(std::filesystem::path dataFolder) : _source(std::move(dataFolder)) {}
+LocalFileStorage::LocalFileStorage(std::filesystem::path dataFolder)
+    : LocalFileStorage(std::move(dataFolder), &SaveFileCodec::Decode) {}
+
+LocalFileStorage::LocalFileStorage(std::filesystem::path dataFolder, Decoder decode)
+    : _source(std::move(dataFolder)), _decode(decode) {
+    const auto isOurs = [](std::string_view target) {
+        for (const std::string_view name : {_fileName, _backupFileName}) {
+            if (target == name || (target.starts_with(name) && target.substr(name.size()).starts_with(AsideMark))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const std::vector<std::string> removed = _source.RemoveStaleTemporaryFiles(isOurs);
+    if (!removed.empty()) {
+        std::string names;
+        for (const std::string& name : removed) {
+            names.append(names.empty() ? "" : ", ").append(name);
+        }
+        Engine::Log::Warning(Concat({"Removed the temporary save files left by a run that ended while writing: ",
+                                     names, " in ", Quoted(DataFolder()), "."}));
+    }
+}
 
 LocalFileStorage::~LocalFileStorage() { CollectBackupRefresh(true); }
 
@@ -105,40 +130,73 @@ LocalFileStorage::FileText LocalFileStorage::Take(std::future<std::optional<std:
 }
 
 DecodedSaveFile LocalFileStorage::Decrypt(std::string_view name, const FileText& file) {
-    const fs::path path = DataFolder() / name;
     if (!file.Error.empty()) {
-        Engine::Log::Warning(
-            Concat({"The save file ", Quoted(path), " cannot be read (", file.Error, "); the game goes on without it."}));
-        return {SaveFileStatus::ReadFailed, _startingData.GetData(), file.Error};
+        DecodedSaveFile decoded = SaveFileCodec::ReadFailed(file.Error);
+        MoveAside(name, decoded);
+        return decoded;
     }
-    DecodedSaveFile decoded = SaveFileCodec::Decode(file.Text);
-    if (decoded.Status == SaveFileStatus::DecodeFailed) {
-        Engine::Log::Warning("this?");
-    } else if (decoded.IsUnreadable()) {
+    DecodedSaveFile decoded;
+    try {
+        decoded = _decode(file.Text, Engine::Clock::Current().UtcNow().ToFileTimeUtc());
+    } catch (const std::exception& error) {
+        decoded = SaveFileCodec::DecodeFailed(error.what());
+    }
+    if (decoded.IsUnreadable()) {
         KeepAside(name, *file.Text, decoded);
     }
     return decoded;
 }
 
-void LocalFileStorage::KeepAside(std::string_view name, const std::string& text, const DecodedSaveFile& decoded) {
-    const std::string base = Concat({name, ".unreadable-", UtcStamp()});
+std::string LocalFileStorage::AsideName(std::string_view name) const {
+    const std::string base = Concat({name, AsideMark, UtcStamp()});
     std::string aside = base;
-    // Only this object writes into the folder, and the copy below is synchronous, so a name found
-    // free here is still free when the copy is made.
+    // Only this object writes into the folder, and the copy or rename that follows is synchronous,
+    // so a name found free here is still free when it is used.
     std::error_code ignored;
-    for (int counter = 1; fs::exists(DataFolder() / aside, ignored); ++counter) {
+    for (int counter = 1; fs::symlink_status(DataFolder() / aside, ignored).type() != fs::file_type::not_found;
+         ++counter) {
         aside = Concat({base, "-", std::to_string(counter)});
     }
+    return aside;
+}
+
+void LocalFileStorage::KeepAside(std::string_view name, const std::string& text, const DecodedSaveFile& decoded) {
+    // A failure that is not the file's ("this?") is still worth a look at the file.
+    const std::string_view lead = decoded.Status == SaveFileStatus::DecodeFailed ? "this? " : "";
+    const std::string aside = AsideName(name);
     try {
         _source.Save(text, aside);
     } catch (const fs::filesystem_error& error) {
-        Engine::Log::Warning(Concat({"The save file ", Quoted(DataFolder() / name), " cannot be used (", decoded.Detail,
-                                     ") and could not be kept aside as \"", aside, "\" (", error.code().message(),
-                                     ")."}));
+        Engine::Log::Warning(Concat({lead, "The save file ", Quoted(DataFolder() / name), " cannot be used (",
+                                     decoded.Detail, ") and could not be kept aside as \"", aside, "\" (",
+                                     error.code().message(), ")."}));
         return;
     }
-    Engine::Log::Warning(Concat({"The save file ", Quoted(DataFolder() / name), " cannot be used (", decoded.Detail,
+    Engine::Log::Warning(Concat({lead, "The save file ", Quoted(DataFolder() / name), " cannot be used (", decoded.Detail,
                                  "); it is kept as \"", aside, "\" beside it."}));
+}
+
+void LocalFileStorage::MoveAside(std::string_view name, const DecodedSaveFile& decoded) {
+    const fs::path path = DataFolder() / name;
+    std::error_code error;
+    const fs::file_type type = fs::symlink_status(path, error).type();
+    // A folder is no save file, and a write fails on it rather than replace it.
+    if (type == fs::file_type::directory || type == fs::file_type::not_found || error) {
+        Engine::Log::Warning(Concat({"The save file ", Quoted(path), " cannot be used (", decoded.Detail,
+                                     "); the game goes on without it."}));
+        return;
+    }
+    const std::string aside = AsideName(name);
+    try {
+        _source.Rename(name, aside);
+    } catch (const fs::filesystem_error& failure) {
+        Engine::Log::Warning(Concat({"The save file ", Quoted(path), " cannot be used (", decoded.Detail,
+                                     ") and could not be moved aside as \"", aside, "\" (",
+                                     failure.code().message(), ")."}));
+        return;
+    }
+    Engine::Log::Warning(Concat({"The save file ", Quoted(path), " cannot be used (", decoded.Detail,
+                                 "); it is moved aside, unchanged, as \"", aside, "\"."}));
 }
 
 LoadResult LocalFileStorage::Choose(DecodedSaveFile main, DecodedSaveFile backup) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <optional>
@@ -28,10 +29,15 @@ struct LoadResult {
 // one line of encrypted JSON (SaveFileCodec). Which of the two is used, and which is written, is
 // decided by SaveFileChoice.
 //
-// Files are never lost silently. A file that exists but does not decrypt or parse is first copied
-// aside, byte for byte, as "<name>.unreadable-<UTC yyyyMMddTHHmmssZ>" (with "-1", "-2", ... added
-// when that name is taken) and a warning names it; only then can anything overwrite it. A file
-// that cannot be read at all is logged and taken as no game. The game always starts.
+// Files are never lost silently. A file that exists but does not make a game (it does not decrypt
+// or parse, lacks the parts of a game, or is dated more than a day after the device's clock) is
+// first copied aside, byte for byte, as "<name>.unreadable-<UTC yyyyMMddTHHmmssZ>" (with "-1",
+// "-2", ... added when that name is taken) and a warning names it; only then can anything
+// overwrite it. A file that cannot be read at all (no permission, not a regular file, too large)
+// cannot be copied, so it is renamed aside to that name instead, unless it is a folder, which no
+// write can replace anyway. Such a file is then taken as no game. The game always starts.
+//
+// Temporary files that a killed run left behind are removed when the storage is made.
 //
 // Ordering: every read and write, including the backup refresh that Load starts without waiting,
 // goes through the one FileSaveLoad this object owns, whose single worker runs them in call order.
@@ -40,7 +46,12 @@ struct LoadResult {
 // Use from one thread (the main thread).
 class LocalFileStorage {
 public:
+    // Decodes one file's text, given the device's clock as a file time.
+    using Decoder = DecodedSaveFile (*)(std::optional<std::string_view> fileText, std::int64_t deviceNow);
+
     explicit LocalFileStorage(std::filesystem::path dataFolder);
+    // For tests of the failure handling: decodes with the given function.
+    LocalFileStorage(std::filesystem::path dataFolder, Decoder decode);
     // Waits for the backup refresh, if one is still running, and logs its failure.
     ~LocalFileStorage();
     LocalFileStorage(const LocalFileStorage&) = delete;
@@ -89,12 +100,15 @@ private:
     // Decodes, logs what went wrong, and keeps an unreadable file aside.
     DecodedSaveFile Decrypt(std::string_view name, const FileText& file);
     void KeepAside(std::string_view name, const std::string& text, const DecodedSaveFile& decoded);
+    void MoveAside(std::string_view name, const DecodedSaveFile& decoded);
+    // A free name for a file kept aside.
+    std::string AsideName(std::string_view name) const;
     LoadResult Choose(DecodedSaveFile main, DecodedSaveFile backup);
     // Logs the failure of the last backup refresh once it has finished.
     void CollectBackupRefresh(bool wait);
 
     Zelt::Saving::FileSaveLoad _source;
-    StartingSavedData _startingData;
+    Decoder _decode;
     std::future<void> _backupRefresh;
 };
 

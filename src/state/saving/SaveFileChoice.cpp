@@ -39,8 +39,16 @@ LoadDecision SaveFileChoice::ForLoad(const GameInfoStateData& main, const GameIn
 }
 
 SaveBranch SaveFileChoice::ForSave(const GameInfoStateData& data, const GameInfoStateData& backup) {
-    if (backup.SystemInfo.IsNew ||
-        (!data.SystemInfo.IsNew && data.SystemInfo.DateSaved >= backup.SystemInfo.DateSaved)) {
+    if (backup.SystemInfo.IsNew) {
+        return SaveBranch::StoreData;
+    }
+    if (data.SystemInfo.IsNew) {
+        return SaveBranch::RestoreMainFromBackup;
+    }
+    // Only the same game's later save can make a save obsolete. Another game's backup, however
+    // late its date, must not be copied over the game being played: the player's game would be
+    // in neither file afterwards.
+    if (data.SystemInfo.Guid != backup.SystemInfo.Guid || data.SystemInfo.DateSaved >= backup.SystemInfo.DateSaved) {
         return SaveBranch::StoreData;
     }
     return SaveBranch::RestoreMainFromBackup;

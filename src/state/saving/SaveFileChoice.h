@@ -18,7 +18,7 @@ enum class LoadBranch {
 // Which way a save went.
 enum class SaveBranch {
     StoreData,             // the data is stored in the main file, then in the backup
-    RestoreMainFromBackup, // the data is new or older than the backup: the backup's game goes back into main
+    RestoreMainFromBackup, // the data is new, or older than the backup of its game: the backup goes back into main
 };
 
 std::string_view ToString(LoadBranch branch);
@@ -43,10 +43,10 @@ public:
     // with main.
     static LoadDecision ForLoad(const GameInfoStateData& main, const GameInfoStateData& backup);
 
-    // The data is stored when the backup is new, or when the data is a real game (not new) saved
-    // no earlier than the backup. Otherwise the backup is put back into main and the data is not
-    // stored: with a running game that happens only while the device clock lies behind the
-    // backup's save time.
+    // The data is stored when the backup is new, or when the data is a real game (not new) that is
+    // another game than the backup's (GUIDs differ) or the same game saved no earlier. Otherwise
+    // the backup is put back into main and the data is not stored: with a running game that
+    // happens only while the device clock lies behind the backup's save time.
     static SaveBranch ForSave(const GameInfoStateData& data, const GameInfoStateData& backup);
 };
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "state/saving/JsonText.h"
@@ -107,8 +108,18 @@ std::string Write(const GameInfoStateData& data, bool indented) {
 
 // ---- Reading -----------------------------------------------------------------------------------
 
-// Thrown when a value has the wrong type; turns the whole text unparsable.
-struct WrongType {};
+// Thrown when a value has the wrong type; turns the whole text unparsable. Carries the path of
+// the value ("World.Currency.Gems", "Content[2].Id"), built on the way out.
+struct WrongType {
+    std::string Path;
+
+    void Within(std::string_view outer) {
+        if (!Path.empty() && Path.front() != '[') {
+            Path.insert(Path.begin(), '.');
+        }
+        Path.insert(0, outer);
+    }
+};
 
 template <std::integral T>
 T ReadInteger(const Json& json) {
@@ -160,7 +171,12 @@ public:
     void operator()(const char* key, T& field) const {
         const auto found = _object.find(key);
         if (found != _object.end()) {
-            Read(*found, field);
+            try {
+                Read(*found, field);
+            } catch (WrongType& wrong) {
+                wrong.Within(key);
+                throw;
+            }
         }
     }
 
@@ -187,7 +203,12 @@ public:
         list.clear();
         list.reserve(json.size());
         for (const Json& element : json) {
-            Read(element, list.emplace_back());
+            try {
+                Read(element, list.emplace_back());
+            } catch (WrongType& wrong) {
+                wrong.Within("[" + std::to_string(list.size() - 1) + "]");
+                throw;
+            }
         }
     }
 
@@ -221,14 +242,57 @@ private:
     const Json& _object;
 };
 
+
+// The first part a saved game cannot do without that the JSON lacks; nothing when all are there.
+std::optional<std::string_view> MissingPart(const Json& root) {
+    const auto present = [](const Json& object, const char* key) {
+        const auto found = object.find(key);
+        return found != object.end() && !found->is_null();
+    };
+    if (!present(root, "SystemInfo")) {
+        return "SystemInfo";
+    }
+    const Json& systemInfo = *root.find("SystemInfo");
+    if (!present(systemInfo, "Guid") || systemInfo.find("Guid")->get_ref<const std::string&>().empty()) {
+        return "SystemInfo.Guid";
+    }
+    if (!present(systemInfo, "DateSaved")) {
+        return "SystemInfo.DateSaved";
+    }
+    if (!present(root, "World")) {
+        return "World";
+    }
+    return std::nullopt;
+}
+
+SaveLoadDataConvertor::Parsed ParseRoot(const Json& root) {
+    using Problem = SaveLoadDataConvertor::Problem;
+    if (!root.is_object()) {
+        return {std::nullopt, Problem::WrongShape, "the text is JSON, but not an object"};
+    }
+    GameInfoStateData data;
+    try {
+        Reader::Read(root, data);
+    } catch (const WrongType& wrong) {
+        return {std::nullopt, Problem::WrongShape, "the value of " + wrong.Path + " has the wrong type"};
+    }
+    // The reading above checked the types, so what is there is an object, a string or a number.
+    if (const std::optional<std::string_view> part = MissingPart(root)) {
+        return {std::nullopt, Problem::MissingPart, "the record holds no whole game: " + std::string(*part) +
+                                                         (*part == "SystemInfo.Guid" ? " is missing or empty"
+                                                                                     : " is missing")};
+    }
+    return {std::move(data), Problem::None, {}};
+}
+
 } // namespace
 
 GameInfoStateData SaveLoadDataConvertor::GetData(std::optional<std::string_view> text) {
     if (!text || text->empty()) {
         return GetDefaultData();
     }
-    std::optional<GameInfoStateData> data = TryParse(*text);
-    return data ? std::move(*data) : GetDefaultData();
+    Parsed parsed = Parse(*text);
+    return parsed.Data ? std::move(*parsed.Data) : GetDefaultData();
 }
 
 GameInfoStateData SaveLoadDataConvertor::GetDefaultData() { return _startingSavedData.GetData(); }
@@ -245,6 +309,21 @@ std::optional<GameInfoStateData> SaveLoadDataConvertor::TryParse(std::string_vie
         return std::nullopt;
     }
     return data;
+}
+
+SaveLoadDataConvertor::Parsed SaveLoadDataConvertor::Parse(std::string_view text) {
+    const Json root = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    if (!root.is_discarded()) {
+        return ParseRoot(root);
+    }
+    // Parse again for the place of the mistake, which only the exception carries; rare.
+    try {
+        const Json again = Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& error) {
+        return {std::nullopt, Problem::NotJson, "the text is not JSON (a mistake at byte " + std::to_string(error.byte) + ")"};
+    } catch (const Json::exception&) {
+    }
+    return {std::nullopt, Problem::NotJson, "the text is not JSON"};
 }
 
 std::string SaveLoadDataConvertor::ToJson(const GameInfoStateData& data) { return Write(data, false); }

@@ -27,16 +27,35 @@ namespace Game::Core {
 // the float field. Nothing is ever cut to fit.
 class SaveLoadDataConvertor {
 public:
+    // Why a text gave no saved game.
+    enum class Problem {
+        None,
+        NotJson,     // not JSON at all
+        WrongShape,  // JSON, but not an object, or a value of the wrong type
+        MissingPart, // a record, but without what makes it a game (see Parse)
+    };
+    struct Parsed {
+        std::optional<GameInfoStateData> Data;
+        Problem Why = Problem::None;
+        // The reason in words, naming the field; empty when there is a record.
+        std::string Detail;
+    };
+
     SaveLoadDataConvertor() = delete;
 
-    // No text, an empty text and a text that does not parse as the record all give the starting
-    // data (each time with a new GUID); otherwise the parsed record.
+    // No text, an empty text and a text that Parse refuses all give the starting data (each time
+    // with a new GUID); otherwise the parsed record.
     static GameInfoStateData GetData(std::optional<std::string_view> text);
     static GameInfoStateData GetDefaultData();
 
     // The parsed record, or nothing when the text is not a JSON object of the record's shape (see
     // above). Lets a caller tell a damaged save from a new game.
     static std::optional<GameInfoStateData> TryParse(std::string_view text);
+    // TryParse, and more: a saved game must also carry the parts a game writes every time, the
+    // records SystemInfo and World, a GUID that is not empty and a save date. Without them the
+    // record would be taken for some game with no identity, or for the player's game with
+    // nothing in it, and a save would write that over the real one. Says why when it refuses.
+    static Parsed Parse(std::string_view text);
 
     static std::string ToJson(const GameInfoStateData& data);
     // The same JSON, indented by two spaces a level, lists of numbers kept on one line; for people.

@@ -2,13 +2,16 @@
 
 #include "support/TemporaryFolder.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -35,6 +38,12 @@ std::vector<std::string> Entries(const fs::path& folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// A file of the given size that takes no room on the disk.
+void WriteSparse(const fs::path& path, std::size_t size) {
+    std::ofstream(path).close();
+    fs::resize_file(path, size);
 }
 
 // A large text whose every part depends on its seed value, so that a mix of two writes shows.
@@ -101,17 +110,72 @@ TEST(FileSaveLoad, ALaterWriteOfTheSamePathAlwaysWins) {
     FileSaveLoad files(folder.Path());
     const std::string early = LargeText('e');
     const std::string late = LargeText('l');
-    for (int round = 0; round < 50; ++round) {
-        std::future<void> pending = files.SaveAsync(early, "saved.data.zelt");
-        files.Save(late, "saved.data.zelt");
-        pending.get();
-        ASSERT_EQ(ReadRaw(folder.Path() / "saved.data.zelt"), late)
-            << "round " << round << ": the asynchronous write landed after the later synchronous one";
 
-        // Queued writes alone land in the order asked, and a load sees the last one.
-        (void)files.SaveAsync(late, "saved.data_backup.zelt");
-        (void)files.SaveAsync(early, "saved.data_backup.zelt");
-        ASSERT_EQ(files.LoadAsync("saved.data_backup.zelt").get(), early) << "round " << round;
+    // The worker waits until both writes are queued, so an asynchronous write that has not even
+    // started when the synchronous one is asked for must still land first. If Save bypassed the
+    // queue, it would return at once and the release would let the early text land last.
+    files.HoldWorkerUntilQueued(2);
+    std::future<void> pending = files.SaveAsync(early, "saved.data.zelt");
+    files.Save(late, "saved.data.zelt");
+    files.ReleaseWorker();
+    pending.get();
+    EXPECT_EQ(ReadRaw(folder.Path() / "saved.data.zelt"), late)
+        << "the asynchronous write landed after the later synchronous one";
+
+    // Queued writes alone land in the order asked, and a load sees the last one, even when all
+    // three wait side by side before the worker takes the first.
+    files.HoldWorkerUntilQueued(3);
+    (void)files.SaveAsync(late, "saved.data_backup.zelt");
+    (void)files.SaveAsync(early, "saved.data_backup.zelt");
+    std::future<std::optional<std::string>> loaded = files.LoadAsync("saved.data_backup.zelt");
+    EXPECT_EQ(loaded.get(), early);
+}
+
+TEST(FileSaveLoad, ReadsOnlyRegularFilesOfASaveFileSizeAndNeverWaits) {
+    TemporaryFolder folder;
+    FileSaveLoad files(folder.Path());
+    const fs::path at = folder.Path() / "saved.data.zelt";
+    struct Case {
+        const char* Name;
+        std::function<void()> Make;
+        std::optional<FileSaveLoad::ReadError> Error; // nothing: the file is read
+    };
+    const Case cases[] = {
+        // Opening a pipe with no writer for reading waits for one, forever.
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, FileSaveLoad::ReadError::NotARegularFile},
+        // Reading it never ends, until the memory runs out.
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", at); },
+         FileSaveLoad::ReadError::NotARegularFile},
+        {"a folder", [&] { fs::create_directory(at); }, FileSaveLoad::ReadError::NotARegularFile},
+        {"one byte too large", [&] { WriteSparse(at, FileSaveLoad::MaxFileSize + 1); },
+         FileSaveLoad::ReadError::TooLarge},
+        {"exactly the largest size", [&] { WriteSparse(at, FileSaveLoad::MaxFileSize); }, std::nullopt},
+        {"a link to a regular file", [&] {
+             std::ofstream(folder.Path() / "elsewhere") << "text";
+             fs::create_symlink(folder.Path() / "elsewhere", at);
+         }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(at);
+        c.Make();
+        for (const bool async : {false, true}) {
+            try {
+                const std::optional<std::string> text = async ? files.LoadAsync("saved.data.zelt").get()
+                                                              : files.Load("saved.data.zelt");
+                EXPECT_FALSE(c.Error.has_value()) << "read as if it were a save file";
+                EXPECT_TRUE(text.has_value());
+            } catch (const fs::filesystem_error& error) {
+                ASSERT_TRUE(c.Error.has_value()) << "a regular file was refused: " << error.what();
+                EXPECT_EQ(error.code(), std::error_code(static_cast<int>(*c.Error), FileSaveLoad::ReadErrorCategory()))
+                    << error.code().message();
+                EXPECT_EQ(error.path1(), at);
+            }
+        }
+        EXPECT_EQ(FileSaveLoad::LoadPath(folder.Path() / "elsewhere-missing"), std::nullopt);
+        if (c.Error) {
+            EXPECT_THROW((void)FileSaveLoad::LoadPath(at), fs::filesystem_error) << "the tools' read differs";
+        }
     }
 }
 

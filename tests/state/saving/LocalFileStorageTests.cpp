@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <limits>
+#include <stdexcept>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +17,9 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "state/saving/LocalFileStorage.h"
+#include "state/saving/AesEncryption.h"
 #include "state/saving/SaveFileCodec.h"
+#include "state/saving/SaveLoadDataConvertor.h"
 
 namespace {
 
@@ -21,6 +29,7 @@ using SaveTest::FileTime;
 using SaveTest::ReadRaw;
 using SaveTest::TemporaryFolder;
 using SaveTest::WriteRaw;
+using Zelt::Saving::AesEncryption;
 
 const std::string Main(LocalFileStorage::FileName());
 const std::string Backup(LocalFileStorage::BackupFileName());
@@ -171,6 +180,8 @@ TEST_F(LocalFileStorageTest, SaveStoresTheDataUnlessTheBackupHoldsALaterSaveOfAR
         {"data newer", FileSetup::Game("a", T1), FileSetup::Game("a", T2), SaveBranch::StoreData},
         {"data as old as the backup", FileSetup::Game("a", T1), FileSetup::Game("a", T1), SaveBranch::StoreData},
         {"data of another game, newer", FileSetup::Game("b", T1), FileSetup::Game("a", T2), SaveBranch::StoreData},
+        // The backup came from a device whose clock ran ahead: it must not replace the game played.
+        {"data of another game, older", FileSetup::Game("b", T2), FileSetup::Game("a", T1), SaveBranch::StoreData},
         {"backup saved as new", FileSetup::Game("b", T2, true), FileSetup::Game("a", T1), SaveBranch::StoreData},
         {"data new, backup new", FileSetup::Game("b", T2, true), FileSetup::Game("a", T1, true),
          SaveBranch::StoreData},
@@ -346,6 +357,251 @@ TEST_F(LocalFileStorageTest, TheAsynchronousVariantsChooseAsLoadDoesAndSaveWrite
     storage.SaveAsync(game).get();
     EXPECT_EQ(Decoded(_folder / Main), game);
     EXPECT_EQ(Decoded(_folder / Backup), newer) << "the asynchronous save writes the main file only";
+}
+
+// The JSON text of a record with the text between `from` (included) and `to` (excluded) cut out.
+std::string JsonWithout(const GameInfoStateData& data, const std::string& from, const std::string& to) {
+    std::string json = SaveLoadDataConvertor::ToJson(data);
+    const std::size_t start = json.find(from);
+    const std::size_t end = json.find(to, start);
+    EXPECT_TRUE(start != std::string::npos && end != std::string::npos) << from << " .. " << to << " in " << json;
+    return json.erase(start, end - start);
+}
+
+TEST_F(LocalFileStorageTest, ARecordWithoutItsGameIsKeptAsideAndNeverOverwritesTheGameInTheOtherFile) {
+    const GameInfoStateData game = SaveTest::Game("a", T1); // money 1.5e20, 987654 s of play
+    const GameInfoStateData newer = SaveTest::Game("a", T2);
+    struct Case {
+        const char* Name;
+        std::string Json;
+        const char* Part; // what the warning must name
+    };
+    const Case cases[] = {
+        {"an empty object", "{}", "SystemInfo"},
+        {"nothing but the new flag", R"({"IsNew":true})", "SystemInfo"},
+        {"no SystemInfo", JsonWithout(newer, "\"SystemInfo\"", "\"Settings\""), "SystemInfo"},
+        {"no GUID", JsonWithout(newer, "\"Guid\"", "\"UserName\""), "SystemInfo.Guid"},
+        {"an empty GUID", SaveLoadDataConvertor::ToJson(SaveTest::Game("", T2)), "SystemInfo.Guid"},
+        {"no save date", JsonWithout(newer, "\"DateSaved\"", "\"TotalPlayTime\""), "SystemInfo.DateSaved"},
+        {"the same game, newer, without World", JsonWithout(newer, ",\"World\"", ",\"OfflineEarnings\""), "World"},
+    };
+    for (const bool inMain : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.Name) + (inMain ? " in the main file" : " in the backup"));
+            Engine::LogCapture log;
+            TemporaryFolder folder;
+            const std::string bad = AesEncryption::Encrypt(c.Json);
+            WriteRaw(folder / Main, inMain ? bad : SaveFileCodec::Encode(game));
+            WriteRaw(folder / Backup, inMain ? SaveFileCodec::Encode(game) : bad);
+
+            LocalFileStorage storage(folder.Path());
+            const LoadResult result = storage.LoadDetailed();
+            storage.WaitForPendingWrites();
+            EXPECT_EQ(ToString((inMain ? result.Main : result.Backup).Status), ToString(SaveFileStatus::Incomplete));
+            EXPECT_EQ(result.Data(), game) << "the game in the other file must load";
+            const std::vector<std::string> aside = AsideCopies(folder.Path());
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(ReadRaw(folder / aside[0]), bad) << "the record must be kept as it was";
+            ASSERT_FALSE(log.Warnings().empty());
+            EXPECT_NE(log.Warnings()[0].find(std::string(c.Part) + " is missing"), std::string::npos)
+                << log.Warnings()[0];
+
+            // The first save stores the game played, with its money, in both files.
+            GameInfoStateData played = result.Data();
+            played.SystemInfo.TotalPlayTime += 10;
+            played.SystemInfo.DateSaved = _clock.UtcNow().ToFileTimeUtc();
+            storage.Save(played);
+            EXPECT_EQ(Decoded(folder / Main), played);
+            EXPECT_EQ(Decoded(folder / Backup), played);
+            EXPECT_EQ(Decoded(folder / Backup).World.Currency.Money.ToDouble(), 1.5e20);
+            EXPECT_EQ(ReadRaw(folder / aside[0]), bad) << "and stay as it was after the save";
+        }
+    }
+}
+
+TEST_F(LocalFileStorageTest, ASaveOfTheGameInMainIsStoredOverAnotherGamesBackupDatedAhead) {
+    // Main holds the player's game; the backup holds another game from a device whose clock ran
+    // an hour ahead. The load goes on with main, and its saves must keep it.
+    const GameInfoStateData mine = SaveTest::Game("mine", FileTime(2026, 1, 1, 11));
+    const GameInfoStateData other = SaveTest::Game("other", FileTime(2026, 1, 1, 13));
+    WriteRaw(_folder / Main, SaveFileCodec::Encode(mine));
+    WriteRaw(_folder / Backup, SaveFileCodec::Encode(other));
+    LocalFileStorage storage(_folder.Path());
+    const LoadResult result = storage.LoadDetailed();
+    ASSERT_EQ(result.Decision.Branch, LoadBranch::DifferentGames);
+
+    GameInfoStateData played = result.Data();
+    played.SystemInfo.TotalPlayTime += 15;
+    played.SystemInfo.DateSaved = _clock.UtcNow().ToFileTimeUtc();
+    storage.Save(played);
+    EXPECT_EQ(Decoded(_folder / Main), played) << "the player's game was replaced by the other game";
+    EXPECT_EQ(Decoded(_folder / Backup), played);
+}
+
+TEST_F(LocalFileStorageTest, ASaveDatedMoreThanADayAheadOfTheClockIsKeptAsideAndTheLiveGameIsStored) {
+    const std::int64_t now = _clock.UtcNow().ToFileTimeUtc();
+    const std::int64_t hour = 36'000'000'000;
+    struct Case {
+        const char* Name;
+        std::int64_t BackupDate;
+        bool KeptAside; // otherwise the clock-set-back rule holds: the backup goes back into main
+    };
+    const Case cases[] = {
+        {"23 hours ahead: a clock set back", now + 23 * hour, false},
+        {"a day ahead", now + 24 * hour, false},
+        {"a day and a moment ahead", now + 24 * hour + 1, true},
+        {"a year ahead", now + 365 * 24 * hour, true},
+        {"the largest date", std::numeric_limits<std::int64_t>::max(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TemporaryFolder folder;
+        const std::string backupText = SaveFileCodec::Encode(SaveTest::Game("a", c.BackupDate));
+        WriteRaw(folder / Backup, backupText);
+        GameInfoStateData live = SaveTest::Game("a", now);
+
+        LocalFileStorage storage(folder.Path());
+        storage.Save(live);
+        if (c.KeptAside) {
+            EXPECT_EQ(Decoded(folder / Main), live) << "the live game must be stored";
+            EXPECT_EQ(Decoded(folder / Backup), live);
+            const std::vector<std::string> aside = AsideCopies(folder.Path());
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(ReadRaw(folder / aside[0]), backupText);
+        } else {
+            EXPECT_EQ(Decoded(folder / Main).SystemInfo.DateSaved, c.BackupDate);
+            EXPECT_EQ(ReadRaw(folder / Backup), backupText);
+            EXPECT_TRUE(AsideCopies(folder.Path()).empty());
+        }
+    }
+
+    // At load, a main file dated far ahead does not win over the backup of the same game.
+    WriteRaw(_folder / Main, SaveFileCodec::Encode(SaveTest::Game("a", now + 48 * hour)));
+    WriteRaw(_folder / Backup, SaveFileCodec::Encode(SaveTest::Game("a", T1)));
+    LocalFileStorage storage(_folder.Path());
+    const LoadResult result = storage.LoadDetailed();
+    EXPECT_EQ(ToString(result.Main.Status), ToString(SaveFileStatus::DatedAhead));
+    EXPECT_EQ(result.Data(), SaveTest::Game("a", T1));
+    EXPECT_EQ(AsideCopies(_folder.Path()).size(), 1u);
+}
+
+TEST_F(LocalFileStorageTest, AFileThatCannotBeReadIsRenamedAsideBeforeAnyWriteReplacesIt) {
+    const GameInfoStateData game = SaveTest::Game("a", T1);
+    const std::string newerText = SaveFileCodec::Encode(SaveTest::Game("a", T2));
+    struct Case {
+        const char* Name;
+        std::function<void(const fs::path&)> Make;
+        bool SameBytesAfter; // a regular file: its bytes must survive
+    };
+    const Case cases[] = {
+        {"a newer save without read permission",
+         [&](const fs::path& at) {
+             WriteRaw(at, newerText);
+             fs::permissions(at, fs::perms::none);
+         },
+         true},
+        {"a file too large to be a save",
+         [&](const fs::path& at) {
+             WriteRaw(at, newerText);
+             fs::resize_file(at, Zelt::Saving::FileSaveLoad::MaxFileSize + 1);
+         },
+         false},
+        {"a pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, false},
+        {"a link to an endless device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, false},
+    };
+    for (const bool inMain : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.Name) + (inMain ? " at the main file" : " at the backup"));
+            // Root reads whatever the permission bits say; the other rows take the same way.
+            if (c.SameBytesAfter && ::geteuid() == 0) {
+                continue;
+            }
+            TemporaryFolder folder;
+            const fs::path at = folder / (inMain ? Main : Backup);
+            WriteRaw(folder / (inMain ? Backup : Main), SaveFileCodec::Encode(game));
+            c.Make(at);
+            const fs::file_type type = fs::symlink_status(at).type();
+
+            LocalFileStorage storage(folder.Path());
+            const LoadResult result = storage.LoadDetailed();
+            storage.WaitForPendingWrites();
+            EXPECT_EQ(ToString((inMain ? result.Main : result.Backup).Status), ToString(SaveFileStatus::ReadFailed));
+            EXPECT_EQ(result.Data(), game);
+            const std::string aside = (inMain ? Main : Backup) + ".unreadable-20260101T120000Z";
+            EXPECT_EQ(fs::symlink_status(folder / aside).type(), type) << "the file must be moved aside as it is";
+
+            GameInfoStateData played = game;
+            played.SystemInfo.DateSaved = _clock.UtcNow().ToFileTimeUtc();
+            storage.Save(played);
+            EXPECT_EQ(Decoded(folder / Main), played);
+            EXPECT_EQ(Decoded(folder / Backup), played);
+            if (c.SameBytesAfter) {
+                fs::permissions(folder / aside, fs::perms::owner_read);
+                EXPECT_EQ(ReadRaw(folder / aside), newerText) << "the unreadable save was lost";
+            }
+        }
+    }
+}
+
+TEST_F(LocalFileStorageTest, ADecodingThatThrowsKeepsTheFileAsideAndSaysWhatFailed) {
+    const auto decode = [](std::optional<std::string_view> text, std::int64_t now) -> DecodedSaveFile {
+        if (text && text->starts_with("boom")) {
+            throw std::runtime_error("the decoder ran out of memory");
+        }
+        return SaveFileCodec::Decode(text, now);
+    };
+    const GameInfoStateData game = SaveTest::Game("a", T1);
+    WriteRaw(_folder / Main, "boom: a file that makes decoding throw");
+    WriteRaw(_folder / Backup, SaveFileCodec::Encode(game));
+
+    LocalFileStorage storage(_folder.Path(), decode);
+    const LoadResult result = storage.LoadDetailed();
+    EXPECT_EQ(ToString(result.Main.Status), ToString(SaveFileStatus::DecodeFailed));
+    EXPECT_EQ(result.Data(), game);
+    const std::vector<std::string> aside = AsideCopies(_folder.Path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadRaw(_folder / aside[0]), "boom: a file that makes decoding throw");
+    ASSERT_EQ(_log.Warnings().size(), 1u);
+    const std::string warning = _log.Warnings()[0];
+    EXPECT_EQ(warning.rfind("this? ", 0), 0u) << warning;
+    EXPECT_NE(warning.find("the decoder ran out of memory"), std::string::npos) << "what failed: " << warning;
+    EXPECT_NE(warning.find(aside[0]), std::string::npos) << "where it is kept: " << warning;
+}
+
+TEST_F(LocalFileStorageTest, TemporaryFilesOfEndedRunsAreRemovedAtStartAndNothingElse) {
+    const std::string dead = "2147483646"; // above any process id the system hands out
+    const std::string self = std::to_string(::getpid());
+    struct Case {
+        std::string Name;
+        bool Removed;
+    };
+    const Case cases[] = {
+        {"." + Main + "." + dead + ".0.tmp", true},
+        {"." + Backup + "." + dead + ".17.tmp", true},
+        {"." + Main + ".unreadable-20251201T000000Z-2." + dead + ".3.tmp", true},
+        {"." + Main + "." + self + ".0.tmp", false}, // this process may be writing it
+        {"." + Main + ".1.0.tmp", false},           // process 1 runs: it may be writing it
+        {"." + Main + "." + dead + ".tmp", false},
+        {"." + Main + ".x.0.tmp", false},
+        {"." + Main + "." + dead + ".0.tmp.keep", false},
+        {Main + "." + dead + ".0.tmp", false},
+        {".other.zelt." + dead + ".0.tmp", false},
+        {"." + Main + "x." + dead + ".0.tmp", false},
+        {"." + Main + ".99999999999." + dead + ".tmp", false},
+    };
+    for (const Case& c : cases) {
+        WriteRaw(_folder / c.Name, "partial");
+    }
+    const std::string folderLike = "." + Backup + "." + dead + ".1.tmp";
+    fs::create_directory(_folder / folderLike);
+
+    LocalFileStorage storage(_folder.Path());
+    for (const Case& c : cases) {
+        EXPECT_EQ(fs::exists(_folder / c.Name), !c.Removed) << c.Name;
+    }
+    EXPECT_TRUE(fs::is_directory(_folder / folderLike)) << "only files are removed";
+    ASSERT_EQ(_log.Warnings().size(), 1u);
+    EXPECT_NE(_log.Warnings()[0].find(cases[0].Name), std::string::npos) << _log.Warnings()[0];
 }
 
 } // namespace

@@ -43,6 +43,7 @@ TEST(SaveFileCodec, ReadsTheFixtureMadeOutsideTheGame) {
     EXPECT_EQ(decoded.Data.SystemInfo.Guid, "3f2504e0-4f89-41d3-9a0c-0305e82c3301");
     EXPECT_EQ(decoded.Data.SystemInfo.DateSaved, 639012345678901234);
     EXPECT_FALSE(decoded.Data.SystemInfo.IsNew);
+    EXPECT_EQ(decoded.Data.World.Currency.Gems, 7);
 }
 
 TEST(SaveFileCodec, EveryDamagedFileGivesTheStartingDataAndSaysWhy) {
@@ -69,6 +70,9 @@ TEST(SaveFileCodec, EveryDamagedFileGivesTheStartingDataAndSaysWhy) {
         {"ciphertext over nothing but NULs", AesEncryption::Encrypt(std::string(16, '\0')),
          SaveFileStatus::Unparsable},
         {"ciphertext over plain text", AesEncryption::Encrypt("hello"), SaveFileStatus::Unparsable},
+        {"ciphertext over an empty record", AesEncryption::Encrypt("{}"), SaveFileStatus::Incomplete},
+        {"ciphertext over a game without its world",
+         AesEncryption::Encrypt(R"({"SystemInfo":{"Guid":"g","DateSaved":5}})"), SaveFileStatus::Incomplete},
     };
     for (const Case& c : cases) {
         const DecodedSaveFile decoded = SaveFileCodec::Decode(c.Text);
@@ -76,9 +80,33 @@ TEST(SaveFileCodec, EveryDamagedFileGivesTheStartingDataAndSaysWhy) {
         EXPECT_TRUE(decoded.Data.IsNew && decoded.Data.SystemInfo.IsNew) << c.Name << " did not give the starting data";
         EXPECT_EQ(decoded.Data.SystemInfo.BundleVersionCode, 1) << c.Name;
         EXPECT_FALSE(decoded.Detail.empty()) << c.Name << " must say what went wrong";
-        EXPECT_EQ(decoded.IsUnreadable(),
-                  c.Status == SaveFileStatus::Undecryptable || c.Status == SaveFileStatus::Unparsable)
+        EXPECT_EQ(decoded.IsUnreadable(), c.Status == SaveFileStatus::Undecryptable ||
+                                              c.Status == SaveFileStatus::Unparsable ||
+                                              c.Status == SaveFileStatus::Incomplete)
             << c.Name;
+    }
+}
+
+TEST(SaveFileCodec, EachKindOfDamageHasItsOwnReason) {
+    const std::string good = SaveFileCodec::Encode(SaveTest::FullRecord());
+    struct Case {
+        const char* Name;
+        std::string Text;
+        const char* Says;
+    };
+    const Case cases[] = {
+        {"not Base64", "%%% not a save %%%", "not one line of Base64"},
+        {"cut short", good.substr(0, good.size() - 24), "cut short?"},
+        {"another key", SaveTest::EncryptWithAnotherKey(SaveLoadDataConvertor::ToJson(SaveTest::FullRecord())),
+         "this build's key"},
+        {"bad JSON", AesEncryption::Encrypt("{\"IsNew\":"), "not JSON"},
+        {"a value of the wrong type", AesEncryption::Encrypt(R"({"World":{"Currency":{"Gems":"many"}}})"),
+         "World.Currency.Gems"},
+        {"no GUID", AesEncryption::Encrypt(R"({"SystemInfo":{"DateSaved":5},"World":{}})"), "SystemInfo.Guid"},
+    };
+    for (const Case& c : cases) {
+        const DecodedSaveFile decoded = SaveFileCodec::Decode(c.Text);
+        EXPECT_NE(decoded.Detail.find(c.Says), std::string::npos) << c.Name << ": " << decoded.Detail;
     }
 }
 

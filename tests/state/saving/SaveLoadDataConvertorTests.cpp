@@ -348,4 +348,40 @@ TEST(SaveLoadDataConvertor, NoTextAnEmptyTextOrAnUnparsableTextGiveTheStartingDa
     EXPECT_EQ(fromDefault, expected);
 }
 
+TEST(SaveLoadDataConvertor, ParseRefusesARecordWithoutItsGameAndNamesTheField) {
+    const std::string good = SmallRecordJson;
+    ASSERT_TRUE(SaveLoadDataConvertor::Parse(good).Data.has_value()) << SaveLoadDataConvertor::Parse(good).Detail;
+    using Problem = SaveLoadDataConvertor::Problem;
+    struct Case {
+        const char* Name;
+        std::string Json;
+        Problem Why;
+        const char* Names;
+    };
+    const Case cases[] = {
+        {"not JSON", "{\"IsNew\":", Problem::NotJson, "byte"},
+        {"an array", "[1]", Problem::WrongShape, "not an object"},
+        {"a wrong type deep down", Replace(good, R"("Level":2)", R"("Level":"2")"), Problem::WrongShape,
+         "World.Business.Products.Content[0].Level"},
+        {"a wrong type in a list of numbers", Replace(good, R"("productIds":[1,2])", R"("productIds":[1,"2"])"),
+         Problem::WrongShape, "World.Business.Shelves.VisitorsInside.Content[0].productIds[1]"},
+        {"an empty object", "{}", Problem::MissingPart, "SystemInfo is missing"},
+        {"no SystemInfo", Replace(good, R"("SystemInfo":)", R"("Other":)"), Problem::MissingPart, "SystemInfo"},
+        {"a null GUID", Replace(good, R"("Guid":"guid-1")", R"("Guid":null)"), Problem::MissingPart,
+         "SystemInfo.Guid"},
+        {"an empty GUID", Replace(good, R"("Guid":"guid-1")", R"("Guid":"")"), Problem::MissingPart,
+         "SystemInfo.Guid"},
+        {"no save date", Replace(good, R"("DateSaved":)", R"("Saved":)"), Problem::MissingPart,
+         "SystemInfo.DateSaved"},
+        {"no World", Replace(good, R"("World":)", R"("Earth":)"), Problem::MissingPart, "World is missing"},
+    };
+    for (const Case& c : cases) {
+        const SaveLoadDataConvertor::Parsed parsed = SaveLoadDataConvertor::Parse(c.Json);
+        EXPECT_FALSE(parsed.Data.has_value()) << c.Name << " was taken for a game";
+        EXPECT_EQ(static_cast<int>(parsed.Why), static_cast<int>(c.Why)) << c.Name;
+        EXPECT_NE(parsed.Detail.find(c.Names), std::string::npos) << c.Name << ": " << parsed.Detail;
+        EXPECT_TRUE(SaveLoadDataConvertor::GetData(c.Json).SystemInfo.IsNew) << c.Name << ": not the starting data";
+    }
+}
+
 } // namespace

@@ -3,15 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "SaveTestSupport.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "state/saving/FileSaveLoad.h"
 #include "state/saving/AesEncryption.h"
 #include "state/saving/LocalFileStorage.h"
 #include "state/saving/SaveFileCodec.h"
@@ -204,6 +209,99 @@ TEST_F(SaveToolTest, CheckLooksInTheGamesDataFolderByDefault) {
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_NE(run.Out.find("folder: " + _files.Path().string() + "\n"), std::string::npos) << run.Out;
     EXPECT_NE(run.Out.find("game from-the-data-folder"), std::string::npos) << run.Out;
+}
+
+TEST_F(SaveToolTest, EncodeRefusesARecordWithoutItsGameAndNamesWhatIsMissing) {
+    struct Case {
+        const char* Json;
+        const char* Names;
+    };
+    const Case cases[] = {
+        {R"({"bad":1})", "SystemInfo is missing"},
+        {R"({"SystemInfo":{"DateSaved":5},"World":{}})", "SystemInfo.Guid is missing or empty"},
+        {R"({"SystemInfo":{"Guid":"","DateSaved":5},"World":{}})", "SystemInfo.Guid is missing or empty"},
+        {R"({"SystemInfo":{"Guid":"g"},"World":{}})", "SystemInfo.DateSaved is missing"},
+        {R"({"SystemInfo":{"Guid":"g","DateSaved":5}})", "World is missing"},
+    };
+    for (const Case& c : cases) {
+        WriteRaw(_files / "game.json", c.Json);
+        const ToolRun run =
+            Run("encode " + Quote((_files / "game.json").string()) + " " + Quote((_files / "out.zelt").string()));
+        EXPECT_EQ(run.ExitCode, 1) << c.Json;
+        ExpectOneLine(run, c.Json);
+        EXPECT_NE(run.Err.find(c.Names), std::string::npos) << c.Json << ": " << run.Err;
+        EXPECT_FALSE(fs::exists(_files / "out.zelt")) << c.Json << ": a save was written";
+    }
+}
+
+// The reason the game logs when it sets a file aside is the one check and decode print.
+TEST_F(SaveToolTest, TheGameAndTheToolGiveOneReasonForOneUnreadableFile) {
+    const std::int64_t now = Engine::Clock::Current().UtcNow().ToFileTimeUtc();
+    const std::string good = SaveFileCodec::Encode(SaveTest::FullRecord());
+    struct Case {
+        const char* Name;
+        std::function<void(const fs::path&)> Make;
+        const char* Says;
+        bool Decodable; // decode reads the file as it is, without this device's clock
+    };
+    const Case cases[] = {
+        {"not Base64", [](const fs::path& at) { WriteRaw(at, "%%% not a save %%%"); }, "not one line of Base64", false},
+        {"cut short", [&](const fs::path& at) { WriteRaw(at, good.substr(0, good.size() - 8)); }, "cut short?", false},
+        {"another key",
+         [](const fs::path& at) {
+             WriteRaw(at, SaveTest::EncryptWithAnotherKey(SaveLoadDataConvertor::ToJson(SaveTest::FullRecord())));
+         },
+         "this build's key", false},
+        {"a record without its game",
+         [](const fs::path& at) { WriteRaw(at, Zelt::Saving::AesEncryption::Encrypt(R"({"IsNew":true})")); },
+         "SystemInfo is missing", false},
+        {"dated a year ahead",
+         [&](const fs::path& at) {
+             WriteRaw(at, SaveFileCodec::Encode(SaveTest::Game("g", now + 365 * 864'000'000'000LL)));
+         },
+         "more than a day after this device's clock", true},
+        {"a pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, "not a regular file", false},
+        {"a link to an endless device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+         "not a regular file", false},
+        {"too large",
+         [](const fs::path& at) {
+             WriteRaw(at, "x");
+             fs::resize_file(at, Zelt::Saving::FileSaveLoad::MaxFileSize + 1);
+         },
+         "larger than 16 MB", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TemporaryFolder folder;
+        c.Make(folder / Main);
+
+        const ToolRun check = Run("check " + Quote(folder.Path().string()));
+        ASSERT_EQ(check.ExitCode, 0) << check.Err;
+        const std::string marker = "main   " + Main + ": unreadable (";
+        const std::size_t from = check.Out.find(marker);
+        ASSERT_NE(from, std::string::npos) << check.Out;
+        const std::size_t start = from + marker.size();
+        const std::string reason = check.Out.substr(start, check.Out.find(")\n", start) - start);
+        EXPECT_NE(reason.find(c.Says), std::string::npos) << reason;
+
+        const ToolRun decode = Run("decode " + Quote((folder / Main).string()));
+        if (c.Decodable) {
+            EXPECT_EQ(decode.ExitCode, 0) << decode.Err;
+        } else {
+            EXPECT_EQ(decode.ExitCode, 1);
+            ExpectOneLine(decode, c.Name);
+            EXPECT_NE(decode.Err.find((folder / Main).string() + ": " + reason + "\n"), std::string::npos)
+                << "decode gives another reason: " << decode.Err;
+        }
+
+        Engine::LogCapture log;
+        LocalFileStorage storage(folder.Path());
+        (void)storage.Load();
+        storage.WaitForPendingWrites();
+        ASSERT_FALSE(log.Warnings().empty());
+        EXPECT_NE(log.Warnings()[0].find("cannot be used (" + reason + ")"), std::string::npos)
+            << "the game gives another reason: " << log.Warnings()[0];
+    }
 }
 
 } // namespace
