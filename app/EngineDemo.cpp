@@ -13,12 +13,13 @@
 // N headless frames before the picture is taken (one for a scene, 120 for a level, unless given).
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "CommandLine.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
@@ -52,6 +53,9 @@ namespace {
 using Engine::Vector3;
 
 constexpr const char* DefaultScene = "Scenes/EngineDemo.json";
+// The most frames the frame loops count; agents beyond ten thousand are a typing mistake.
+constexpr long long MostFrames = 2147483647;
+constexpr long long MostAgents = 10000;
 
 // The node at a path of names from the scene's roots ("Canvas/Panel/Fill bar"), or nullptr.
 Engine::Node* Find(Engine::Scene& scene, const std::string& path) {
@@ -269,18 +273,6 @@ void BuildLevel(Engine::Scene& scene, const std::string& path, int count, WalkTa
     }
 }
 
-bool ParseCount(const char* text, long long& out) {
-    char* end = nullptr;
-    out = std::strtoll(text, &end, 10);
-    return end != text && *end == '\0' && out >= 0;
-}
-
-int Usage() {
-    std::fprintf(stderr, "usage: engine-demo [--scene PATH | --level PATH [--agents N]] [--frames N] "
-                         "[--screenshot PATH] [--window-screenshot PATH] [--debug]\n");
-    return 2;
-}
-
 // A file named from the current folder, else a path inside the data folder.
 std::string DataPath(const std::string& path) {
     return std::filesystem::is_regular_file(path) ? std::filesystem::absolute(path).string() : path;
@@ -296,26 +288,30 @@ int main(int argc, char** argv) {
     std::string scenePath = DefaultScene;
     std::string levelPath;
     bool debug = false;
-    for (int i = 1; i < argc; ++i) {
-        if ((std::strcmp(argv[i], "--frames") == 0 || std::strcmp(argv[i], "--agents") == 0) && i + 1 < argc) {
-            const char* option = argv[i];
-            if (!ParseCount(argv[++i], std::strcmp(option, "--frames") == 0 ? frames : agents)) {
-                std::fprintf(stderr, "engine-demo: %s needs a whole number, not '%s'\n", option, argv[i]);
-                return 2;
-            }
-        } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
-            screenshot = argv[++i];
-        } else if (std::strcmp(argv[i], "--window-screenshot") == 0 && i + 1 < argc) {
-            windowScreenshot = argv[++i];
-        } else if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc) {
-            scenePath = DataPath(argv[++i]);
-        } else if (std::strcmp(argv[i], "--level") == 0 && i + 1 < argc) {
-            levelPath = DataPath(argv[++i]);
-        } else if (std::strcmp(argv[i], "--debug") == 0) {
-            debug = true;
-        } else {
-            return Usage();
-        }
+    CLI::App app("A small scene of the engine in a window, or one frame of it as a PNG.", "engine-demo");
+    const CLI::Option* sceneOption =
+        app.add_option("--scene", scenePath, "another scene file (inside the data folder, or any path)")
+            ->type_name("PATH");
+    const CLI::Option* levelOption =
+        app.add_option("--level", levelPath,
+                       "a level file in which agents walk between random points of its navigation mesh")
+            ->type_name("PATH");
+    CommandLine::AddWholeNumber(app, "--agents", agents, 0LL, MostAgents,
+                                "how many agents walk the level (8 unless given)");
+    CommandLine::AddWholeNumber(app, "--frames", frames, 0LL, MostFrames, "quits after N frames");
+    app.add_option("--screenshot", screenshot, "renders one frame headless (no window, no display) to a PNG")
+        ->type_name("PATH");
+    app.add_option("--window-screenshot", windowScreenshot, "writes the window's last frame to a PNG at the end")
+        ->type_name("PATH");
+    app.add_flag("--debug", debug, "draws the debug primitives (wire boxes round the shapes, the mesh, the paths)");
+    if (const std::optional<int> exitCode = CommandLine::Parse(app, argc, argv)) {
+        return *exitCode;
+    }
+    if (sceneOption->count() > 0) {
+        scenePath = DataPath(scenePath);
+    }
+    if (levelOption->count() > 0) {
+        levelPath = DataPath(levelPath);
     }
     Engine::DebugDraw::SetEnabled(debug);
     Engine::RegisterEngineComponents();

@@ -10,14 +10,13 @@
 //   ui-demo --scene PATH             shows another scene file (inside the data folder, or any path)
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "CommandLine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SystemLanguage.h"
 #include "engine/headless/HeadlessDriver.h"
@@ -50,60 +49,53 @@ struct Options {
     OpenWindows Open = OpenWindows::None;
 };
 
-bool ParseCount(const char* text, long long& out) {
-    char* end = nullptr;
-    out = std::strtoll(text, &end, 10);
-    return end != text && *end == '\0' && out >= 0;
-}
+// The most frames the frame loops count.
+constexpr long long MostFrames = 2147483647;
 
-int Usage() {
-    std::fprintf(stderr, "usage: ui-demo [--frames N] [--screenshot PATH] [--window-screenshot PATH] "
-                         "[--language NAME] [--open settings|language|shop] [--scene PATH]\n");
-    return 2;
-}
-
-// Parses the command line; returns an exit code when the program should stop at once.
+// Reads the command line; returns an exit code when the program should stop at once.
 std::optional<int> Parse(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const bool hasValue = i + 1 < argc;
-        if (std::strcmp(argv[i], "--frames") == 0 && hasValue) {
-            if (!ParseCount(argv[++i], options.Frames)) {
-                std::fprintf(stderr, "ui-demo: --frames needs a whole number, not '%s'\n", argv[i]);
-                return 2;
-            }
-        } else if (std::strcmp(argv[i], "--screenshot") == 0 && hasValue) {
-            options.Screenshot = argv[++i];
-        } else if (std::strcmp(argv[i], "--window-screenshot") == 0 && hasValue) {
-            options.WindowScreenshot = argv[++i];
-        } else if (std::strcmp(argv[i], "--language") == 0 && hasValue) {
-            options.Language = UiDemo::ParseLanguage(argv[++i]);
-            if (!options.Language) {
-                std::fprintf(stderr,
-                             "ui-demo: --language takes one of English, German, Portuguese, Russian, Spanish, "
-                             "Indonesian, French, Polish, Turkish, Italian; not '%s'\n",
-                             argv[i]);
-                return 2;
-            }
-        } else if (std::strcmp(argv[i], "--open") == 0 && hasValue) {
-            const std::string which = argv[++i];
-            if (which == "settings") {
-                options.Open = OpenWindows::Settings;
-            } else if (which == "language") {
-                options.Open = OpenWindows::Language;
-            } else if (which == "shop") {
-                options.Open = OpenWindows::Shop;
-            } else {
-                std::fprintf(stderr, "ui-demo: --open takes settings, language or shop, not '%s'\n", which.c_str());
-                return 2;
-            }
-        } else if (std::strcmp(argv[i], "--scene") == 0 && hasValue) {
-            options.ScenePath = argv[++i];
-            if (std::filesystem::is_regular_file(options.ScenePath)) {
-                options.ScenePath = std::filesystem::absolute(options.ScenePath).string();
-            }
-        } else {
-            return Usage();
-        }
+    CLI::App app("The interface demo: the settings and language windows, localised texts, the audio switches and "
+                 "the joystick, in a window or one frame of it as a PNG.",
+                 "ui-demo");
+    CommandLine::AddWholeNumber(app, "--frames", options.Frames, 0LL, MostFrames, "quits after N frames");
+    app.add_option("--screenshot", options.Screenshot, "renders a frame headless (no window, no display) to a PNG")
+        ->type_name("PATH");
+    app.add_option("--window-screenshot", options.WindowScreenshot, "saves the window's last frame as a PNG")
+        ->type_name("PATH");
+    app.add_option_function<std::string>(
+           "--language", [&options](const std::string& name) { options.Language = UiDemo::ParseLanguage(name); },
+           "pretends the device speaks NAME")
+        ->type_name("NAME")
+        ->check(CLI::Validator(
+            [](std::string& name) -> std::string {
+                if (UiDemo::ParseLanguage(name)) {
+                    return {};
+                }
+                return "takes one of English, German, Portuguese, Russian, Spanish, Indonesian, French, Polish, "
+                       "Turkish, Italian; not '" +
+                       name + "'";
+            },
+            "", ""));
+    std::string open;
+    app.add_option("--open", open,
+                   "opens that window first (headless: by clicking its buttons), or slides the shop in")
+        ->type_name("settings|language|shop")
+        ->check(CLI::IsMember({"settings", "language", "shop"}));
+    const CLI::Option* scene =
+        app.add_option("--scene", options.ScenePath, "shows another scene (inside the data folder, or any path)")
+            ->type_name("PATH");
+    if (const std::optional<int> exitCode = CommandLine::Parse(app, argc, argv)) {
+        return exitCode;
+    }
+    if (open == "settings") {
+        options.Open = OpenWindows::Settings;
+    } else if (open == "language") {
+        options.Open = OpenWindows::Language;
+    } else if (open == "shop") {
+        options.Open = OpenWindows::Shop;
+    }
+    if (scene->count() > 0 && std::filesystem::is_regular_file(options.ScenePath)) {
+        options.ScenePath = std::filesystem::absolute(options.ScenePath).string();
     }
     return std::nullopt;
 }

@@ -12,14 +12,14 @@
 // In the window, A switches the Animations setting.
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "CommandLine.h"
 #include "core/GameComponents.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessDriver.h"
@@ -196,22 +196,38 @@ VisitorSpawner& BuildScene(Engine::Scene& scene, const Options& options) {
     return spawner;
 }
 
-bool ParseCount(const char* text, long long& out) {
-    char* end = nullptr;
-    out = std::strtoll(text, &end, 10);
-    return end != text && *end == '\0' && out >= 0;
-}
+// The most frames the frame loops count, and the slowest visitor stream worth watching.
+constexpr long long MostFrames = 2147483647;
+constexpr float ShortestInterval = 0.01f;
+constexpr float LongestInterval = 3600.0f;
 
-bool ParseSeconds(const char* text, float& out) {
-    char* end = nullptr;
-    out = std::strtof(text, &end);
-    return end != text && *end == '\0' && out > 0.0f;
-}
-
-int Usage() {
-    std::fprintf(stderr, "usage: visitors-demo [--scene PATH] [--frames N] [--screenshot PATH] "
-                         "[--window-screenshot PATH] [--interval SECONDS] [--animations on|off]\n");
-    return 2;
+// Reads the command line; returns an exit code when the program should stop at once.
+std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
+    CLI::App app("Visitors walking the ways of a scene, in a window or headless to a PNG.", "visitors-demo");
+    const CLI::Option* scene =
+        app.add_option("--scene", options.Scene, "another scene (inside the data folder, or any path)")
+            ->type_name("PATH");
+    CommandLine::AddWholeNumber(app, "--frames", options.Frames, 0LL, MostFrames, "quits after N frames");
+    app.add_option("--screenshot", options.Screenshot,
+                   "runs N frames (600 unless --frames says) headless and writes the last one to a PNG")
+        ->type_name("PATH");
+    app.add_option("--window-screenshot", options.WindowScreenshot, "writes the window's last frame to a PNG")
+        ->type_name("PATH");
+    CommandLine::AddNumber(app, "--interval", options.Interval, ShortestInterval, LongestInterval,
+                           "the time between two visitors sent (0.5)");
+    std::string animations = "on";
+    app.add_option("--animations", animations, "starts with the Animations setting on or off")
+        ->type_name("on|off")
+        ->check(CLI::IsMember({"on", "off"}));
+    if (const std::optional<int> exitCode = CommandLine::Parse(app, argc, argv)) {
+        return exitCode;
+    }
+    // A file named from the current folder, else a path inside the data folder.
+    if (scene->count() > 0 && std::filesystem::is_regular_file(options.Scene)) {
+        options.Scene = std::filesystem::absolute(options.Scene).string();
+    }
+    options.Animations = animations == "on";
+    return std::nullopt;
 }
 
 void Report(long long frames, VisitorSpawner& spawner) {
@@ -227,38 +243,8 @@ void Report(long long frames, VisitorSpawner& spawner) {
 
 int main(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const bool hasValue = i + 1 < argc;
-        if (std::strcmp(argv[i], "--frames") == 0 && hasValue) {
-            if (!ParseCount(argv[++i], options.Frames)) {
-                std::fprintf(stderr, "visitors-demo: --frames needs a whole number, not '%s'\n", argv[i]);
-                return 2;
-            }
-        } else if (std::strcmp(argv[i], "--screenshot") == 0 && hasValue) {
-            options.Screenshot = argv[++i];
-        } else if (std::strcmp(argv[i], "--window-screenshot") == 0 && hasValue) {
-            options.WindowScreenshot = argv[++i];
-        } else if (std::strcmp(argv[i], "--scene") == 0 && hasValue) {
-            options.Scene = argv[++i];
-            // A file named from the current folder, else a path inside the data folder.
-            if (std::filesystem::is_regular_file(options.Scene)) {
-                options.Scene = std::filesystem::absolute(options.Scene).string();
-            }
-        } else if (std::strcmp(argv[i], "--interval") == 0 && hasValue) {
-            if (!ParseSeconds(argv[++i], options.Interval)) {
-                std::fprintf(stderr, "visitors-demo: --interval needs a positive number of seconds, not '%s'\n",
-                             argv[i]);
-                return 2;
-            }
-        } else if (std::strcmp(argv[i], "--animations") == 0 && hasValue) {
-            const std::string value = argv[++i];
-            if (value != "on" && value != "off") {
-                return Usage();
-            }
-            options.Animations = value == "on";
-        } else {
-            return Usage();
-        }
+    if (const std::optional<int> exitCode = ParseOptions(argc, argv, options)) {
+        return *exitCode;
     }
     Zelt::RegisterGameComponents();
 

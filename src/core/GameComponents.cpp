@@ -22,6 +22,7 @@
 #include "settings/GameSettings.h"
 #include "settings/ui/AnimationsSettingsDisplay.h"
 #include "settings/ui/AudioSettingsDisplay.h"
+#include "state/saving/AudioSettingsChangingSaving.h"
 #include "time/timer/TimerTicker.h"
 #include "ui/switches/ButtonState.h"
 #include "ui/switches/ButtonSwitch.h"
@@ -248,6 +249,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Sound::MusicLauncher>();
     registry.Register<Settings::AudioSettingsDisplay>();
     registry.Register<Settings::AnimationsSettingsDisplay>();
+    registry.Register<Game::Core::AudioSettingsChangingSaving>();
     // Visitors and the places they go.
     registry.Register<Game::Visitors::Common::Visitor>();
     registry.Register<Game::Visitors::Common::VisitorMovement>();

@@ -1,7 +1,9 @@
 #include "state/saving/SavingGame.h"
 
+#include <algorithm>
 #include <exception>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Time.h"
@@ -30,6 +32,10 @@ void SavingGame::Start() {
     if (_instance == nullptr) {
         _instance = this;
     }
+    TakeSingletons();
+}
+
+void SavingGame::TakeSingletons() {
     if (!_gameInfo) {
         _gameInfo = GameInfo::Instance();
     }
@@ -65,8 +71,11 @@ void SavingGame::LateRun() {
         return;
     }
     _currentInterval += Engine::Time::DeltaTime();
-    if (_isSavingRequired) {
-        SaveData();
+    if (IsFailing() && Engine::Time::RealtimeSinceStartup() < _nextTryTime) {
+        return;
+    }
+    if (_isSavingRequired && SaveData() == Outcome::Failed) {
+        return;
     }
     if (_currentInterval > _interval) {
         _isCloudSavingRequired = true;
@@ -85,57 +94,84 @@ bool SavingGame::IsGameLoaded() {
     return true;
 }
 
-void SavingGame::SaveData() {
-    const GameInfoStateData data = _gameInfo->GetStateData();
+SavingGame::Outcome SavingGame::SaveData() {
+    GameInfoStateData data = _gameInfo->GetStateData();
     SaveLoad* saveLoad = _saveLoad.Get();
+    Outcome outcome = Outcome::Skipped;
     if (saveLoad != nullptr && data.SystemInfo.Guid == _gameGuid) {
-        // A throwing write leaves both flags set for the next late frame.
-        saveLoad->Save(data, _isCloudSavingRequired);
+        if (_dateClock != nullptr) {
+            data.SystemInfo.DateSaved = _dateClock->UtcNow().ToFileTimeUtc();
+        }
+        try {
+            saveLoad->Save(data, _isCloudSavingRequired);
+        } catch (const std::exception& error) {
+            WriteFailed(error.what());
+            return Outcome::Failed;
+        }
+        WriteWorked();
+        outcome = Outcome::Saved;
     }
     if (_isCloudSavingRequired) {
         _currentInterval = 0.0f;
     }
     _isSavingRequired = false;
     _isCloudSavingRequired = false;
+    return outcome;
 }
 
-void SavingGame::SaveNow() {
-    if (_isSavingRequired) {
-        return;
+void SavingGame::WriteFailed(const char* reason) {
+    // Whatever asked for this save, it is still owed.
+    _isSavingRequired = true;
+    _failureReason = reason;
+    ++_failedTries;
+    if (_isQuitting) {
+        // The last word: no try follows.
+        Engine::Log::Error(std::string("[SavingGame] The game could not be saved on quitting: ") + reason);
+    } else if (!IsFailing()) {
+        Engine::Log::Error(std::string("[SavingGame] The game could not be saved: ") + reason +
+                           "; trying again in 1 s, then less and less often, up to once a minute");
     }
-    if (!_gameInfo) {
-        _gameInfo = GameInfo::Instance();
-    }
-    if (!_saveLoad) {
-        _saveLoad = SaveLoad::Instance();
-    }
-    if (!IsGameLoaded() || !_saveLoad) {
-        return;
-    }
-    const GameInfoStateData data = _gameInfo->GetStateData();
-    if (data.SystemInfo.Guid == _gameGuid) {
-        _saveLoad->Save(data, false);
-    }
+    _retryDelay = IsFailing() ? std::min(_retryDelay * 2.0, LongestRetryDelay) : FirstRetryDelay;
+    _nextTryTime = Engine::Time::RealtimeSinceStartup() + _retryDelay;
 }
 
-// These run inside the platform's notification, where nothing could try again: a failing write is
-// logged, and the next late frame (if there is one) saves as usual.
+void SavingGame::WriteWorked() {
+    if (!IsFailing()) {
+        return;
+    }
+    Engine::Log::Warning("[SavingGame] Saving works again, after " + std::to_string(_failedTries) +
+                         " failed tries");
+    _retryDelay = 0.0;
+    _nextTryTime = 0.0;
+    _failedTries = 0;
+    _failureReason.clear();
+}
+
+// Pausing saves at once unless a save is waiting for the late frame: the next frame, when the
+// application comes back, makes that one.
 void SavingGame::ApplicationOnPauseChanged(bool paused) {
-    if (!paused) {
+    if (!paused || _isSavingRequired) {
         return;
     }
-    try {
-        SaveNow();
-    } catch (const std::exception& error) {
-        Engine::Log::Error(std::string("[SavingGame] Saving on pause failed: ") + error.what());
+    TakeSingletons();
+    if (IsGameLoaded() && _saveLoad) {
+        SaveData();
     }
 }
 
+// No frame follows a quit: whatever waits is written now, whatever the retry delay, and the
+// outcome is kept for the program to report.
 void SavingGame::ApplicationOnQuitting() {
-    try {
-        SaveNow();
-    } catch (const std::exception& error) {
-        Engine::Log::Error(std::string("[SavingGame] Saving on quit failed: ") + error.what());
+    _isQuitting = true;
+    TakeSingletons();
+    if (!IsGameLoaded() || !_saveLoad) {
+        _quitResult = QuitSave::NothingToSave;
+        return;
+    }
+    switch (SaveData()) {
+    case Outcome::Saved: _quitResult = QuitSave::Saved; break;
+    case Outcome::Skipped: _quitResult = QuitSave::NothingToSave; break;
+    case Outcome::Failed: _quitResult = QuitSave::Failed; break;
     }
 }
 

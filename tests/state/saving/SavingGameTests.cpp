@@ -4,9 +4,14 @@
 
 #include "../GameTestSupport.h"
 #include <functional>
+#include <iterator>
+#include <stdexcept>
+#include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Time.h"
 #include "monetisation/Purchases.h"
 #include "state/saving/CloudSavingGame.h"
 #include "state/saving/SavingAfterChangeCurrency.h"
@@ -119,7 +124,7 @@ TEST_F(SavingGameTest, RecordOfAnotherGameIsSkipped) {
     EXPECT_FALSE(_scheduler->IsSavingRequired()) << "the skipped request is dropped";
 }
 
-TEST_F(SavingGameTest, FailingWriteKeepsTheRequestForTheNextFrame) {
+TEST_F(SavingGameTest, FailingWriteKeepsTheRequestUntilWritingWorksAgain) {
     // A file where the data folder should be makes every write fail.
     fs::remove_all(_folder.Path());
     SaveTest::WriteRaw(_folder.Path(), "not a folder");
@@ -128,15 +133,21 @@ TEST_F(SavingGameTest, FailingWriteKeepsTheRequestForTheNextFrame) {
     _run->Driver().Step();
     EXPECT_TRUE(Saves().empty());
     EXPECT_FALSE(log.Errors().empty()) << "the failing write must reach the log";
+    EXPECT_TRUE(_scheduler->IsFailing());
+    EXPECT_FALSE(_scheduler->FailureReason().empty()) << "the reason is kept for the quit message";
     EXPECT_TRUE(_scheduler->IsSavingRequired()) << "a failed save stays requested";
     EXPECT_TRUE(_scheduler->IsCloudSavingRequired()) << "and keeps its cloud flag";
 
     fs::remove(_folder.Path());
     fs::create_directory(_folder.Path());
-    _run->Driver().Step();
-    ASSERT_EQ(Saves().size(), 1u) << "the next late frame tries again";
+    _run->Driver().Step(0.5);
+    EXPECT_TRUE(Saves().empty()) << "the write is tried again only a second after it failed";
+    _run->Driver().Step(0.6);
+    ASSERT_EQ(Saves().size(), 1u) << "the save is made once the second is over";
     EXPECT_TRUE(Saves()[0]);
     EXPECT_TRUE(fs::exists(_folder / std::string(LocalFileStorage::FileName())));
+    EXPECT_FALSE(_scheduler->IsFailing());
+    EXPECT_TRUE(_scheduler->FailureReason().empty());
 }
 
 TEST_F(SavingGameTest, CloudIntervalAsksForACloudSaveEveryTenSeconds) {
@@ -200,6 +211,180 @@ TEST_F(SavingGameTest, GemAndCouponChangesAskForASave) {
         EXPECT_EQ(Saves().size(), std::string(c.Name) == "money" ? 0u : 1u)
             << c.Name << ": only gems and coupons are this trigger's business";
     }
+}
+
+// A SaveLoad whose writes fail while told to, and which notes when each write was tried (real
+// time since the start of the run).
+class ScriptedSaveLoad final : public SaveLoad {
+public:
+    void Save(const GameInfoStateData& data, bool isCloudSavingRequired) override {
+        Tries.push_back(Engine::Time::RealtimeSinceStartup());
+        if (Failing) {
+            throw std::runtime_error("the disk is full");
+        }
+        SaveLoad::Save(data, isCloudSavingRequired);
+    }
+
+    bool Failing = false;
+    std::vector<double> Tries;
+};
+
+// A run of the game state with the scripted SaveLoad and the scheduler past its first frame. No
+// cloud interval, and the scheduler's own forced save is kept out of the way unless asked for.
+struct ScriptedRun {
+    explicit ScriptedRun(Engine::DateTime start = Engine::DateTime::FromDate(2026, 3, 1, 12, 0, 0,
+                                                                             Engine::DateTimeKind::Utc),
+                         float interval = 100000.0f)
+        : Driver(start) {
+        Engine::Scene& scene = Driver.Scenes().CreateScene("Game");
+        scene.CreateNode("Global update").AddComponent<Zelt::MonoCache::GlobalUpdate>();
+        Engine::Node& state = scene.CreateNode("Game state");
+        state.AddComponent<Zelt::Settings::GameSettings>();
+        Info = &state.AddComponent<GameInfo>();
+        Storage = &state.AddComponent<ScriptedSaveLoad>();
+        Storage->Saved().Add([this](bool cloud) { Saves.push_back(cloud); });
+        Storage->LoadData();
+        Scheduler = &scene.CreateNode("Saving").AddComponent<SavingGame>();
+        Scheduler->SetInterval(interval);
+        Driver.Step();
+    }
+
+    Engine::HeadlessDriver Driver;
+    GameInfo* Info = nullptr;
+    ScriptedSaveLoad* Storage = nullptr;
+    SavingGame* Scheduler = nullptr;
+    std::vector<bool> Saves;
+};
+
+class SavingGameRunTest : public GameTest::GameTestBase {
+protected:
+    DecodedSaveFile MainFile() const {
+        return SaveFileCodec::Decode(SaveTest::ReadRaw(_folder / std::string(LocalFileStorage::FileName())));
+    }
+};
+
+TEST_F(SavingGameRunTest, FailingWritesAreTriedAgainAfterASecondThenTwiceAsLongUpToAMinute) {
+    ScriptedRun run({}, 15.0f);
+    Engine::LogCapture log;
+    run.Storage->Failing = true;
+    run.Scheduler->Save(false);
+    // Quarter-second frames for 400 s, a request in every one of them: neither the requests nor
+    // the forced save every 15 s may add tries.
+    for (int frame = 0; frame < 1600; ++frame) {
+        run.Scheduler->Save(frame % 2 == 0);
+        run.Driver.Step(0.25);
+    }
+    const std::vector<double>& tries = run.Storage->Tries;
+    const double expectedGaps[] = {1, 2, 4, 8, 16, 32, 60, 60, 60, 60, 60};
+    ASSERT_EQ(tries.size(), std::size(expectedGaps) + 1) << "tries in 400 s of failing writes";
+    for (std::size_t i = 0; i < std::size(expectedGaps); ++i) {
+        const double gap = tries[i + 1] - tries[i];
+        // A try happens in the first late frame once its time has come.
+        EXPECT_GE(gap, expectedGaps[i] - 1e-9) << "gap before try " << i + 2;
+        EXPECT_LT(gap, expectedGaps[i] + 0.25 + 1e-9) << "gap before try " << i + 2;
+    }
+    EXPECT_EQ(log.Errors().size(), 1u) << "a failure is logged once, not at every try";
+    EXPECT_TRUE(log.Warnings().empty());
+    EXPECT_TRUE(run.Saves.empty());
+
+    // Writing works again: the owed save is made at the next try, with the cloud flag asked for.
+    run.Storage->Failing = false;
+    const std::size_t triesBefore = tries.size();
+    for (int frame = 0; frame < 241 && run.Saves.empty(); ++frame) {
+        run.Driver.Step(0.25);
+    }
+    ASSERT_EQ(run.Saves.size(), 1u) << "the owed save is made at the next try, at most a minute later";
+    EXPECT_TRUE(run.Saves[0]) << "the requests' cloud flag travels with it";
+    EXPECT_EQ(tries.size(), triesBefore + 1);
+    EXPECT_FALSE(run.Scheduler->IsFailing());
+    ASSERT_EQ(log.Warnings().size(), 1u) << "the recovery is logged once";
+    EXPECT_NE(log.Warnings()[0].find("works again"), std::string::npos) << log.Warnings()[0];
+
+    // A new failure starts again at one second.
+    run.Storage->Failing = true;
+    run.Scheduler->Save(false);
+    run.Driver.Step(0.25);
+    run.Driver.StepFrames(4, 0.25);
+    const std::size_t atNewFailure = tries.size();
+    EXPECT_EQ(atNewFailure, triesBefore + 3) << "tried at once, then again after one second";
+    EXPECT_EQ(log.Errors().size(), 2u) << "the new failure is logged";
+}
+
+TEST_F(SavingGameRunTest, QuittingWritesWhatWaitsAndTellsWhetherItWorked) {
+    struct Case {
+        const char* Name;
+        std::function<void(ScriptedRun&)> Before;
+        bool FailAtQuit;
+        SavingGame::QuitSave Expected;
+        std::vector<bool> ExpectedSaves;
+    };
+    const Case cases[] = {
+        {"nothing waiting", [](ScriptedRun&) {}, false, SavingGame::QuitSave::Saved, {false}},
+        {"a plain save waiting", [](ScriptedRun& run) { run.Scheduler->Save(false); }, false,
+         SavingGame::QuitSave::Saved, {false}},
+        {"a cloud save waiting", [](ScriptedRun& run) { run.Scheduler->Save(true); }, false,
+         SavingGame::QuitSave::Saved, {true}},
+        {"a failed write waiting for its next try",
+         [](ScriptedRun& run) {
+             run.Storage->Failing = true;
+             run.Scheduler->Save(false);
+             run.Driver.Step(0.25);
+             run.Storage->Failing = false;
+         },
+         false, SavingGame::QuitSave::Saved, {false}},
+        {"a failing write", [](ScriptedRun& run) { run.Scheduler->Save(false); }, true,
+         SavingGame::QuitSave::Failed, {}},
+    };
+    for (const Case& c : cases) {
+        fs::remove(_folder / std::string(LocalFileStorage::FileName()));
+        ScriptedRun run;
+        run.Driver.StepFrames(60, 0.25);
+        c.Before(run);
+        // Changed after the request: the quit save must write the state as it is at the quit.
+        run.Info->World().Currency().Gems().Add(7);
+        const int gems = run.Info->World().Currency().Gems().Value();
+        run.Storage->Failing = c.FailAtQuit;
+        Engine::LogCapture log;
+        EXPECT_EQ(run.Scheduler->QuitResult(), SavingGame::QuitSave::NotQuit) << c.Name;
+        Engine::Application::Quit();
+        EXPECT_EQ(run.Scheduler->QuitResult(), c.Expected) << c.Name;
+        EXPECT_EQ(run.Saves, c.ExpectedSaves) << c.Name;
+        if (c.Expected == SavingGame::QuitSave::Saved) {
+            const DecodedSaveFile main = MainFile();
+            ASSERT_EQ(main.Status, SaveFileStatus::Decoded) << c.Name << ": " << main.Detail;
+            EXPECT_EQ(main.Data.World.Currency.Gems, gems) << c.Name << ": the state at the quit is written";
+            EXPECT_GE(main.Data.SystemInfo.TotalPlayTime, 15) << c.Name << ": with the run's play time";
+        } else {
+            EXPECT_NE(run.Scheduler->FailureReason().find("the disk is full"), std::string::npos)
+                << c.Name << ": " << run.Scheduler->FailureReason();
+            ASSERT_EQ(log.Errors().size(), 1u) << c.Name << ": the failed quit save is logged";
+            EXPECT_NE(log.Errors()[0].find("quitting"), std::string::npos) << log.Errors()[0];
+        }
+    }
+}
+
+TEST_F(SavingGameRunTest, ARunFasterThanTheDeviceClockDoesNotDropTheNextRunsProgress) {
+    // The game's clock runs 300 times faster than the device's, as in the headless loop.
+    Engine::FakeClock device(Engine::DateTime::FromDate(2026, 3, 1, 12, 0, 0, Engine::DateTimeKind::Utc));
+    const auto run = [&](double seconds) {
+        ScriptedRun game(device.UtcNow());
+        game.Scheduler->SetDateClock(&device);
+        game.Driver.RunFor(seconds, 0.5);
+        device.Advance(seconds / 300.0);
+        Engine::Application::Quit();
+        EXPECT_EQ(game.Scheduler->QuitResult(), SavingGame::QuitSave::Saved);
+    };
+    run(600.0);
+    const DecodedSaveFile first = MainFile();
+    ASSERT_EQ(first.Status, SaveFileStatus::Decoded) << first.Detail;
+    EXPECT_EQ(first.Data.SystemInfo.DateSaved, device.UtcNow().ToFileTimeUtc()) << "dated by the device's clock";
+    device.Advance(1.0);
+    run(100.0);
+    const DecodedSaveFile second = MainFile();
+    ASSERT_EQ(second.Status, SaveFileStatus::Decoded) << second.Detail;
+    EXPECT_EQ(second.Data.SystemInfo.Guid, first.Data.SystemInfo.Guid);
+    EXPECT_GE(second.Data.SystemInfo.TotalPlayTime, first.Data.SystemInfo.TotalPlayTime + 99)
+        << "the second run's play time must be stored on top of the first's";
 }
 
 } // namespace
