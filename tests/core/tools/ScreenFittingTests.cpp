@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/tools/AdjustParentSizeText.h"
-#include "core/tools/ScreenRatioStretching.h"
-#include "core/tools/ScreenRatioUtility.h"
+#include "core/tools/AspectRatioStretching.h"
+#include "core/tools/AspectRatioUtility.h"
 #include "core/tools/DeviceScreen.h"
 #include "core/tools/SafeAreaResolution.h"
 #include "engine/headless/HeadlessDriver.h"
