@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -281,11 +280,6 @@ int Usage() {
     return 2;
 }
 
-// A file named from the current folder, else a path inside the data folder.
-std::string DataPath(const std::string& path) {
-    return std::filesystem::is_regular_file(path) ? std::filesystem::absolute(path).string() : path;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -308,9 +302,9 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--window-screenshot") == 0 && i + 1 < argc) {
             windowScreenshot = argv[++i];
         } else if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc) {
-            scenePath = DataPath(argv[++i]);
+            scenePath = argv[++i];
         } else if (std::strcmp(argv[i], "--level") == 0 && i + 1 < argc) {
-            levelPath = DataPath(argv[++i]);
+            levelPath = argv[++i];
         } else if (std::strcmp(argv[i], "--debug") == 0) {
             debug = true;
         } else {

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -98,9 +97,6 @@ std::optional<int> Parse(int argc, char** argv, Options& options) {
             }
         } else if (std::strcmp(argv[i], "--scene") == 0 && hasValue) {
             options.ScenePath = argv[++i];
-            if (std::filesystem::is_regular_file(options.ScenePath)) {
-                options.ScenePath = std::filesystem::absolute(options.ScenePath).string();
-            }
         } else {
             return Usage();
         }

@@ -240,10 +240,6 @@ int main(int argc, char** argv) {
             options.WindowScreenshot = argv[++i];
         } else if (std::strcmp(argv[i], "--scene") == 0 && hasValue) {
             options.Scene = argv[++i];
-            // A file named from the current folder, else a path inside the data folder.
-            if (std::filesystem::is_regular_file(options.Scene)) {
-                options.Scene = std::filesystem::absolute(options.Scene).string();
-            }
         } else if (std::strcmp(argv[i], "--interval") == 0 && hasValue) {
             if (!ParseSeconds(argv[++i], options.Interval)) {
                 std::fprintf(stderr, "visitors-demo: --interval needs a positive number of seconds, not '%s'\n",
