@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifdef GROCER_HAS_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 #include <array>
 #include <cstdint>
@@ -145,7 +148,17 @@ bool SdlAudioBackend::IsBuilt() {
     return true;
 }
 
+#ifdef GROCER_HAS_ALSA
+namespace {
+// ALSA writes its own errors to stderr; a failure reaches us through SDL and is reported once.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+} // namespace
+#endif
+
 std::unique_ptr<IAudioBackend> SdlAudioBackend::Open(std::string& failure) {
+#ifdef GROCER_HAS_ALSA
+    snd_lib_error_set_handler(&IgnoreAlsaError);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         failure = SDL_GetError();
         return nullptr;

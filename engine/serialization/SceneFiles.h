@@ -27,11 +27,14 @@ public:
     SceneFiles() = delete;
 
     // Registers a scene of the build whose builder loads the file. `path` is taken inside the
-    // data folder ("Scenes/Game.json") unless it is absolute; the file is read at each load.
+    // data folder ("Scenes/Game.json") unless it is absolute, or from the current folder when the
+    // data folder has no such file (a path typed on a command line); the file is read at each
+    // load. A path that names no file raises SceneFileError naming the path and where it was
+    // looked for.
     static void Register(SceneManager& manager, int buildIndex, std::string name, std::string path);
     // Builds the nodes of a scene file into a scene (tests, tools), after the roots it has.
     static void Load(Scene& scene, const std::string& path);
-    // The file a path names.
+    // The file a path names: the data folder's when neither exists.
     static std::string FileOf(const std::string& path);
 };
 

@@ -9,9 +9,8 @@ namespace Game::Monetisation {
 
 // The ten-minute income bonus: while its wall-clock timer runs, the booster (×1.5) is active and
 // checkouts multiply what visitors pay by it. The end time is saved as a date, so the bonus keeps
-// running out while the game is closed.
-//
-// The timer ticks on the TimerTicker that exists when the bonus is constructed (see TimeTimer).
+// running out while the game is closed. The bonus is built with the game state, before the game
+// scene and its TimerTicker; the timer ticks from whichever ticker runs later (see TimeTimer).
 class TemporaryMoneyBonus {
 public:
     // The seconds one activation adds.

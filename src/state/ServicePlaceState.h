@@ -13,7 +13,7 @@ namespace Game::Core {
 // A checkout counter: paid open like a shelf, it serves one visitor at a time for ServiceTime
 // seconds of game time and holds the money paid there until it is collected.
 //
-// The service timer counts on the timer ticker that exists when the state is built.
+// The service timer counts on whichever timer ticker runs, even one built after the state.
 class ServicePlaceState {
 public:
     static constexpr double ServiceTime = 4.0;

@@ -4,9 +4,12 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
+#include "engine/headless/HeadlessDriver.h"
+#include "engine/scene/Scene.h"
 #include "monetisation/TemporaryMoneyBonus.h"
 #include "state/data/PurchasesStateData.h"
 #include "time/timer/TickerScene.h"
+#include "time/timer/TimerTicker.h"
 #include "time/timer/data/TimerData.h"
 
 namespace {
@@ -18,6 +21,7 @@ using Engine::ScopedClock;
 using Game::Core::TemporaryMoneyBonusStateData;
 using Game::Monetisation::TemporaryMoneyBonus;
 using TimerTests::TickerScene;
+using Zelt::Time::Timer::TimerTicker;
 
 const DateTime Noon = DateTime::FromDate(2026, 3, 10, 12, 0, 0, DateTimeKind::Utc);
 
@@ -89,6 +93,35 @@ TEST(TemporaryMoneyBonus, TheBoosterGoesOffWhenThePeriodRunsOut) {
 
     bonus.Activate();
     EXPECT_TRUE(bonus.MoneyBonus().IsActive()) << "a new period after the end left the booster off";
+}
+
+// The game state, and the bonus with it, is loaded before the game scene brings the ticker.
+TEST(TemporaryMoneyBonus, ABonusBuiltBeforeTheTickerRunsOutAndSavesItsRealEnd) {
+    Engine::HeadlessDriver driver;
+    FakeClock& clock = driver.Clock();
+    TemporaryMoneyBonus bonus{TemporaryMoneyBonusStateData{}};
+    ActiveLog log;
+    log.Follow(bonus);
+    const DateTime activatedAt = clock.UtcNow();
+    bonus.Activate();
+    double stoppedAfter = -1.0;
+    bonus.Timer().Stopped().Add([&] { stoppedAfter = clock.UtcNow().SecondsSince(activatedAt); });
+
+    driver.RunFor(100.0, 0.5); // the scene is still loading: nothing refreshes the timer
+    EXPECT_EQ(bonus.GetStateData().TimerData.EndDate, activatedAt.AddSeconds(600).ToFileTimeUtc())
+        << "the saved end moved on with the clock, so the bonus would never run out across restarts";
+
+    driver.Scenes().CreateScene("Game").CreateNode("Ticker").AddComponent<TimerTicker>().SetActive(true);
+    driver.RunFor(600.0, 0.5);
+    EXPECT_FALSE(bonus.Timer().IsActive()) << "the bonus never ran out";
+    EXPECT_DOUBLE_EQ(bonus.Timer().LeftTime(), 0.0);
+    EXPECT_FALSE(bonus.MoneyBonus().IsActive()) << "the booster stayed on";
+    EXPECT_EQ(log.values, (std::vector<bool>{true, false}));
+    EXPECT_NEAR(stoppedAfter, 600.0, 0.5) << "it must stop at the first tick past its end";
+
+    const TemporaryMoneyBonusStateData saved = bonus.GetStateData();
+    EXPECT_FALSE(saved.TimerData.IsActive);
+    EXPECT_LE(saved.TimerData.EndDate, clock.UtcNow().ToFileTimeUtc()) << "the saved end lies ahead";
 }
 
 // What a restart finds of a period saved in an earlier run.

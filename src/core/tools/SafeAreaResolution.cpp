@@ -1,7 +1,5 @@
 #include "core/tools/SafeAreaResolution.h"
 
-#include <algorithm>
-
 #include "core/tools/DeviceScreen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
@@ -18,10 +16,10 @@ void SafeAreaResolution::Apply() {
     const auto width = static_cast<float>(DeviceScreen::Width());
     const auto height = static_cast<float>(DeviceScreen::Height());
     const Engine::UiRect safe = DeviceScreen::SafeArea();
-    const float leftInset = safe.XMin();
+    const Engine::Vector2 min{safe.XMin() / width, safe.YMin() / height};
     const float rightInset = width - safe.XMax();
-    const float sideInset = std::max(leftInset, rightInset) / width;
-    rect->SetAnchors({sideInset, safe.YMin() / height}, {1.0f - sideInset, safe.YMax() / height});
+    const float maxX = rightInset < safe.XMin() ? 1.0f - min.x : safe.XMax() / width;
+    rect->SetAnchors(min, {maxX, safe.YMax() / height});
 }
 
 } // namespace Zelt::Tools

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "time/timer/TimerTicker.h"
+#include "time/timer/TimerHub.h"
 
 namespace Zelt::Time::Timer {
 
-ProgressTimer::ProgressTimer() : _timerTicker(TimerTicker::Instance()) {}
+ProgressTimer::ProgressTimer() : _timerHub(TimerHub::Instance()) {}
 
 ProgressTimer::ProgressTimer(const Data::ProgressTimerData& data) : ProgressTimer() {
     if (data.IsActive) {
@@ -60,7 +60,7 @@ Data::ProgressTimerData ProgressTimer::GetData() const {
     return Data::ProgressTimerData{_isActive, _targetTime, _leftTime};
 }
 
-void ProgressTimer::TimerTickerOnTimeTick(float elapsed) { CountStep(elapsed); }
+void ProgressTimer::TimerHubOnTimeTick(float elapsed) { CountStep(elapsed); }
 
 void ProgressTimer::CountStep(float elapsed) {
     _leftTime -= elapsed;
@@ -76,10 +76,8 @@ void ProgressTimer::Subscribe() {
     if (_isSubscribed) {
         return;
     }
-    if (TimerTicker* ticker = _timerTicker.Get()) {
-        ticker->TimeTick().Add<&ProgressTimer::TimerTickerOnTimeTick>(this);
-        _isSubscribed = true;
-    }
+    _timerHub.TimeTick().Add<&ProgressTimer::TimerHubOnTimeTick>(this);
+    _isSubscribed = true;
 }
 
 void ProgressTimer::Unsubscribe() {
@@ -87,9 +85,7 @@ void ProgressTimer::Unsubscribe() {
         return;
     }
     _isSubscribed = false;
-    if (TimerTicker* ticker = _timerTicker.Get()) {
-        ticker->TimeTick().Remove<&ProgressTimer::TimerTickerOnTimeTick>(this);
-    }
+    _timerHub.TimeTick().Remove<&ProgressTimer::TimerHubOnTimeTick>(this);
 }
 
 } // namespace Zelt::Time::Timer

@@ -1,19 +1,18 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/scene/Object.h"
 #include "time/timer/ITimer.h"
 #include "time/timer/data/ProgressTimerData.h"
 
 namespace Zelt::Time::Timer {
 
-class TimerTicker;
+class TimerHub;
 
-// A countdown on game time: it only moves by the time the ticker reports, so it freezes while
-// the ticker is off or no frames run. When the count runs out it raises Stopped and then
-// Completed; it has already left the ticker by then, so a Completed handler may start it again.
-// Constructed while there is no ticker, it never counts down by itself (Reduce still works).
-// The ticker may be destroyed first: the timer then just stops hearing from it.
+// A countdown on game time: it only moves by the time the ticker reports (through the TimerHub,
+// so a ticker built after the timer, or one that replaced the old after a scene reload, counts
+// too), and it freezes while no ticker is on or no frames run. When the count runs out it raises
+// Stopped and then Completed; it has already left the hub by then, so a Completed handler may
+// start it again.
 class ProgressTimer : public ITimer {
 public:
     ProgressTimer();
@@ -47,7 +46,7 @@ public:
     Data::ProgressTimerData GetData() const;
 
 private:
-    void TimerTickerOnTimeTick(float elapsed);
+    void TimerHubOnTimeTick(float elapsed);
     void CountStep(float elapsed);
     void Subscribe();
     void Unsubscribe();
@@ -60,7 +59,7 @@ private:
     bool _isSubscribed = false;
     double _targetTime = 0.0;
     double _leftTime = 0.0;
-    Engine::WeakRef<TimerTicker> _timerTicker;
+    TimerHub& _timerHub;
 };
 
 } // namespace Zelt::Time::Timer

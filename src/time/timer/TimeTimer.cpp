@@ -1,7 +1,7 @@
 #include "time/timer/TimeTimer.h"
 
 #include "engine/core/Clock.h"
-#include "time/timer/TimerTicker.h"
+#include "time/timer/TimerHub.h"
 
 namespace Zelt::Time::Timer {
 
@@ -11,7 +11,7 @@ Engine::DateTime Now() { return Engine::Clock::Current().Now(); }
 
 } // namespace
 
-TimeTimer::TimeTimer() : _startTime(Now()), _timerTicker(TimerTicker::Instance()) {}
+TimeTimer::TimeTimer() : _startTime(Now()), _timerHub(TimerHub::Instance()) {}
 
 TimeTimer::TimeTimer(const Data::TimerData& data) : TimeTimer() { Add(data); }
 
@@ -74,11 +74,11 @@ Data::TimerData TimeTimer::GetData() const {
     Data::TimerData data;
     data.IsActive = _isActive;
     data.StartDate = _startTime.ToFileTime();
-    data.EndDate = Now().AddSeconds(_leftTime).ToFileTime();
+    data.EndDate = _isActive ? _endTime.ToFileTime() : Now().ToFileTime();
     return data;
 }
 
-void TimeTimer::TimerTickerOnTick() { Refresh(); }
+void TimeTimer::TimerHubOnTick() { Refresh(); }
 
 void TimeTimer::Refresh() {
     const Engine::DateTime now = Now();
@@ -95,10 +95,8 @@ void TimeTimer::Subscribe() {
     if (_isSubscribed) {
         return;
     }
-    if (TimerTicker* ticker = _timerTicker.Get()) {
-        ticker->Tick().Add<&TimeTimer::TimerTickerOnTick>(this);
-        _isSubscribed = true;
-    }
+    _timerHub.Tick().Add<&TimeTimer::TimerHubOnTick>(this);
+    _isSubscribed = true;
 }
 
 void TimeTimer::Unsubscribe() {
@@ -106,9 +104,7 @@ void TimeTimer::Unsubscribe() {
         return;
     }
     _isSubscribed = false;
-    if (TimerTicker* ticker = _timerTicker.Get()) {
-        ticker->Tick().Remove<&TimeTimer::TimerTickerOnTick>(this);
-    }
+    _timerHub.Tick().Remove<&TimeTimer::TimerHubOnTick>(this);
 }
 
 } // namespace Zelt::Time::Timer

@@ -2,20 +2,18 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
-#include "engine/scene/Object.h"
 #include "time/timer/ITimer.h"
 #include "time/timer/data/TimerData.h"
 
 namespace Zelt::Time::Timer {
 
-class TimerTicker;
+class TimerHub;
 
 // A countdown on the wall clock: a period from StartTime to EndTime on the local clock. It
 // keeps running while the application is paused or closed, and is saved as two file times.
-// While running it refreshes at every Tick of the ticker that existed when it was constructed.
-// Constructed while there is no ticker, it still starts, stops and refreshes on Add and Reduce,
-// but never ticks on its own. The ticker may be destroyed first: the timer then just stops
-// hearing from it.
+// While running it refreshes at every tick of whichever TimerTicker runs (through the TimerHub),
+// whether that ticker was built before or after the timer. While no ticker runs it still starts,
+// stops and refreshes on Add and Reduce, but notices its end only at such a refresh.
 class TimeTimer : public ITimer {
 public:
     TimeTimer();
@@ -47,11 +45,12 @@ public:
     // Stops whether running or not, and raises Stopped either way.
     void Stop() override;
 
-    // The end is saved as now + LeftTime, so a stopped timer saves "now" as its end.
+    // A running timer saves EndTime itself, however long ago it last refreshed (the time left is
+    // only as fresh as the last tick); a stopped timer saves "now" as its end.
     Data::TimerData GetData() const;
 
 private:
-    void TimerTickerOnTick();
+    void TimerHubOnTick();
     void Refresh();
     void Subscribe();
     void Unsubscribe();
@@ -64,7 +63,7 @@ private:
     Engine::DateTime _startTime;
     Engine::DateTime _endTime = Engine::DateTime::MinValue();
     double _leftTime = 0.0;
-    Engine::WeakRef<TimerTicker> _timerTicker;
+    TimerHub& _timerHub;
 };
 
 } // namespace Zelt::Time::Timer

@@ -11,6 +11,10 @@ namespace Zelt::Time::Timer {
 // whole gathered time (progress timers count down by it). So there is at most one tick per
 // frame, and a long frame gives one tick that carries all of its time.
 //
+// The timers themselves listen on the TimerHub, which the ticker raises together with its own
+// events (Tick, hub Tick, TimeTick, hub TimeTick), so timers built before the ticker, or before a
+// scene reload brought a new one, tick all the same. The singleton rule keeps it to one ticker.
+//
 // It starts switched off: nothing is refreshed until the world has been built and SetActive(true)
 // is called. While off, the gathered time stays as it was.
 class TimerTicker : public Common::SingletonBehaviour<TimerTicker> {

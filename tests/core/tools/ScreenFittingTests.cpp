@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/tools/AdjustParentSizeText.h"
-#include "core/tools/ScreenRatioStretching.h"
-#include "core/tools/ScreenRatioUtility.h"
+#include "core/tools/AspectRatioStretching.h"
+#include "core/tools/AspectRatioUtility.h"
 #include "core/tools/DeviceScreen.h"
 #include "core/tools/SafeAreaResolution.h"
 #include "engine/headless/HeadlessDriver.h"
@@ -39,7 +39,7 @@ protected:
     Engine::Scene& scene = driver.Scenes().CreateScene("Ui");
 };
 
-TEST_F(ScreenFitting, SafeAreaResolutionAnchorsToTheSafeAreaWithEvenSides) {
+TEST_F(ScreenFitting, SafeAreaResolutionAnchorsToTheSafeAreaAndEvensOutASmallerRightInset) {
     struct Case {
         const char* name;
         int width;
@@ -54,8 +54,10 @@ TEST_F(ScreenFitting, SafeAreaResolutionAnchorsToTheSafeAreaWithEvenSides) {
          {0, 68.0f / 2340}, {1, (2340.0f - 117) / 2340}},
         {"landscape, notch on the left", 2340, 1080, {117, 0, 2340 - 117 - 30, 1080},
          {117.0f / 2340, 0}, {1 - 117.0f / 2340, 1}},
-        {"landscape, notch on the right: inset alike too", 2340, 1080, {30, 0, 2340 - 30 - 117, 1080},
-         {117.0f / 2340, 0}, {1 - 117.0f / 2340, 1}},
+        {"landscape, notch on the right: each side keeps its own inset", 2340, 1080,
+         {30, 0, 2340 - 30 - 117, 1080}, {30.0f / 2340, 0}, {(2340.0f - 117) / 2340, 1}},
+        {"equal side insets", 2340, 1080, {60, 20, 2340 - 120, 1080 - 20}, {60.0f / 2340, 20.0f / 1080},
+         {1 - 60.0f / 2340, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ std::string Expand(std::string text, const std::string& file) {
     };
     replace("{file}", file);
     replace("{root}", SceneFileTests::FixtureData::Root());
+    replace("{cwd}", std::filesystem::current_path().string());
     return text;
 }
 
@@ -37,7 +39,9 @@ struct ErrorCase {
 // Every way a file can be unusable, with the whole message: the file, the node path, the
 // component and the field, and what is wrong.
 const ErrorCase ErrorCases[] = {
-    {"NoSuchScene", "{file}: the file cannot be read"},
+    {"NoSuchScene",
+     "Scenes/Broken/NoSuchScene.json: no such scene file (looked for {file} in the data folder and for "
+     "{cwd}/Scenes/Broken/NoSuchScene.json)"},
     {"NotAScene", "{file}: a scene file holds an object with \"nodes\", not []"},
     {"UnknownKey", "{file}: node \"World\": unknown key \"chidren\""},
     {"NoName", "{file}: node \"World/[0]\": a node needs a \"name\""},
@@ -131,6 +135,25 @@ TEST_F(SceneFileErrors, BadJsonNamesTheFileAndWhereTheParserStopped) {
             << message;
     }
     EXPECT_EQ(scene.RootCount(), 0u);
+}
+
+// A path typed on a command line is read from the current folder when the data folder has no
+// such file, and an absolute path names itself alone.
+TEST_F(SceneFileErrors, APathNamedFromTheCurrentFolderIsFoundAndAMissingAbsoluteOneSaysSo) {
+    Engine::Scene& scene = scenes.CreateScene("Test");
+    const std::filesystem::path fromHere =
+        std::filesystem::proximate(FileOf("../Small"), std::filesystem::current_path());
+    ASSERT_TRUE(fromHere.is_relative());
+    EXPECT_NO_THROW(Engine::SceneFiles::Load(scene, fromHere.string()));
+    EXPECT_GT(scene.RootCount(), 0u);
+
+    const std::string absent = SceneFileTests::FixtureData::Root() + "/Scenes/Nope.json";
+    try {
+        Engine::SceneFiles::Load(scene, absent);
+        FAIL() << "a missing file must not load";
+    } catch (const Engine::SceneFileError& e) {
+        EXPECT_EQ(std::string(e.what()), absent + ": no such scene file");
+    }
 }
 
 TEST_F(SceneFileErrors, LoadSceneThrowsAndLeavesTheNewSceneEmpty) {

@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "time/timer/TimeTimer.h"
+#include "time/timer/TimerHub.h"
 #include "time/timer/data/TimerData.h"
 
 namespace {
@@ -19,6 +20,7 @@ using Engine::ScopedClock;
 using TimerTests::TickerScene;
 using TimerTests::TimerLog;
 using Zelt::Time::Timer::TimeTimer;
+using Zelt::Time::Timer::TimerHub;
 using Zelt::Time::Timer::Data::TimerData;
 
 const DateTime Noon = DateTime::FromDate(2026, 3, 10, 12, 0, 0, DateTimeKind::Utc);
@@ -160,13 +162,14 @@ TEST(TimeTimer, SavedDataRoundTripsThroughFileTimes) {
     EXPECT_EQ(restored.GetData(), saved) << "saving the restored timer changed the record";
 }
 
-TEST(TimeTimer, SavedEndFollowsTheLastRefreshAndAStoppedTimerSavesNow) {
+TEST(TimeTimer, SavedEndIsTheEndTimeHoweverStaleTheRefreshAndAStoppedTimerSavesNow) {
     FakeClock clock(Noon, Offset);
     ScopedClock scope(clock);
     TimeTimer timer;
     timer.Add(100);
     clock.Advance(40); // no refresh in between: 100 s were left at the last one
-    EXPECT_EQ(timer.GetData().EndDate, FileTimeIn(clock, 100));
+    EXPECT_EQ(timer.GetData().EndDate, FileTimeIn(clock, 60))
+        << "the end was saved from the time left at the last refresh, so it moved on with the clock";
 
     timer.Stop();
     const TimerData stopped = timer.GetData();
@@ -189,7 +192,7 @@ TEST(TimeTimer, RefreshesOnTheTickerUntilItEnds) {
     world.driver.StepFrames(6, 0.05);
     EXPECT_EQ(log.entries.back(), "Stopped");
     EXPECT_EQ(log.entries.size(), 6u) << "one more tick, then Stopped, then nothing";
-    EXPECT_EQ(world.ticker.Tick().Count(), 0u) << "a stopped timer still listens to the ticker";
+    EXPECT_EQ(TimerHub::Instance().Tick().Count(), 0u) << "a stopped timer still listens for ticks";
 }
 
 TEST(TimeTimer, ReadsTheWholeWallClockTimeOnceTheTickerIsOn) {
@@ -218,7 +221,7 @@ TEST(TimeTimer, DroppedTimerAndDestroyedTickerDoNotReachEachOther) {
     survivor.Add(10);
     dropped.reset();
     world.driver.Step(0.05); // must not call the dropped timer
-    EXPECT_EQ(world.ticker.Tick().Count(), 1u);
+    EXPECT_EQ(TimerHub::Instance().Tick().Count(), 1u);
 
     Engine::DestroyImmediate(world.tickerNode);
     survivor.Stop(); // leaves a ticker that is gone

@@ -1,4 +1,4 @@
-#include "core/tools/ScreenRatioStretching.h"
+#include "core/tools/AspectRatioStretching.h"
 
 #include <algorithm>
 #include <cmath>

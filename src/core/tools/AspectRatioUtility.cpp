@@ -1,4 +1,4 @@
-#include "core/tools/ScreenRatioUtility.h"
+#include "core/tools/AspectRatioUtility.h"
 
 #include <algorithm>
 
