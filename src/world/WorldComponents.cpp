@@ -1,0 +1,55 @@
+#include "world/WorldComponents.h"
+
+#include "engine/serialization/ComponentRegistry.h"
+#include "world/common/EntityAppearing.h"
+#include "world/openable/EntityFillOpener.h"
+#include "world/player/Player.h"
+#include "world/player/PlayerAnimations.h"
+#include "world/player/PlayerMovement.h"
+#include "world/player/PlayerStorage.h"
+#include "world/player/PortableStorage.h"
+#include "world/products/Product.h"
+#include "world/products/ProductsCreator.h"
+#include "world/shelves/ProductPlace.h"
+#include "world/shelves/ProductPlaceGroup.h"
+#include "world/shelves/ProductsShelf.h"
+#include "world/shelves/RequiredPrestigeDisplay.h"
+#include "world/shelves/ShelfSelectableDisplay.h"
+#include "world/shelves/ShelfSelectableDistanceCulling.h"
+#include "world/shelves/TotalShelves.h"
+#include "world/storage/ProductsStorage.h"
+#include "world/storage/ProductsStorageCollection.h"
+#include "world/storage/ProductsStorageTimerDisplay.h"
+#include "world/trash/TrashContainer.h"
+
+namespace Game::GameWorld {
+
+void RegisterWorldComponents(Engine::ComponentRegistry& registry) {
+    // The first type of the list stands for all of them.
+    if (registry.Find(Engine::ComponentTypeOf<Player>()) != nullptr) {
+        return;
+    }
+    // One registration per line, so that additions from several hands merge cleanly.
+    registry.Register<Player>();
+    registry.Register<PlayerStorage>();
+    registry.Register<PortableStorage>();
+    registry.Register<PlayerMovement>();
+    registry.Register<PlayerAnimations>();
+    registry.Register<TrashContainer>();
+    registry.Register<Product>();
+    registry.Register<ProductsCreator>();
+    registry.Register<ProductPlace>();
+    registry.Register<ProductPlaceGroup>();
+    registry.Register<ProductsShelf>();
+    registry.Register<TotalShelves>();
+    registry.Register<ShelfSelectableDisplay>();
+    registry.Register<ShelfSelectableDistanceCulling>();
+    registry.Register<RequiredPrestigeDisplay>();
+    registry.Register<ProductsStorage>();
+    registry.Register<ProductsStorageCollection>();
+    registry.Register<ProductsStorageTimerDisplay>();
+    registry.Register<EntityAppearing>();
+    registry.Register<Openable::EntityFillOpener>();
+}
+
+} // namespace Game::GameWorld
