@@ -124,7 +124,7 @@
 #include "core/tools/batching/StandardGroupToBatching.h"
 #include "core/tools/batching/StaticBatchingCombiner.h"
 #include "core/tools/extensions/FixNaNPosition.h"
-#include "world/player/Player.h"
+#include "world/WorldComponents.h"
 
 #include "visitors/common/FullVisitorAnimation.h"
 #include "visitors/common/GlobalVisitorMovement.h"
@@ -191,7 +191,6 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Game::Selectable::PlayerSelectableGroup>();
     registry.Register<Selectable::WebGLTapOnFieldAction>();
     registry.Register<Game::CameraControl::CameraFollow>();
-    registry.Register<Game::GameWorld::Player>();
     registry.Register<Tools::SafeAreaResolution>();
     registry.Register<Tools::Extensions::FixNaNPosition>();
     registry.Register<Tools::AspectRatioUtility>();
@@ -343,6 +342,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Game::Ways::CachedRandomWaySelector>();
     registry.Register<Game::Ways::SinglePointWay>();
     registry.Register<Game::Ways::AdvancedWayGroup>();
+    Game::GameWorld::RegisterWorldComponents(registry);
 }
 
 } // namespace Zelt

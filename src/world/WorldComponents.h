@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Engine {
+class ComponentRegistry;
+}
+
+namespace Game::GameWorld {
+
+// Registers every component of the store world (the player, shelves, racks, products, openers
+// and the places of the checkout and the staff) with its designer-set fields.
+void RegisterWorldComponents(Engine::ComponentRegistry& registry);
+
+} // namespace Game::GameWorld
