@@ -5,11 +5,13 @@
 #include "engine/serialization/Fields.h"
 #include "state/ServicePlaceState.h"
 #include "ui/switches/Switch.h"
+#include "world/openable/EntityFillOpener.h"
 
 namespace Game::GameWorld::Service {
 
 void CheckoutCounter::Describe(Engine::Fields<CheckoutCounter>& f) {
     f.Field("_selectableArea", &CheckoutCounter::_selectableArea);
+    f.Field("_entityFillOpener", &CheckoutCounter::_entityFillOpener);
     f.Field("_openSwitch", &CheckoutCounter::_openSwitch);
     f.Field("_staffStayPoint", &CheckoutCounter::_staffStayPoint);
 }
@@ -21,6 +23,9 @@ Engine::Node& CheckoutCounter::StaffStayPoint() const {
 void CheckoutCounter::Init(Core::ServicePlaceState& servicePlaceState) {
     Destroy();
     _servicePlaceState = &servicePlaceState;
+    if (Openable::EntityFillOpener* opener = _entityFillOpener.Get()) {
+        opener->Init(servicePlaceState.FillOpener());
+    }
     SetOpenSwitch(servicePlaceState.IsOpen());
     if (!servicePlaceState.IsOpen()) {
         servicePlaceState.OpenChanged().Add<&CheckoutCounter::ServicePlaceStateOnOpenChanged>(this);
@@ -39,6 +44,9 @@ void CheckoutCounter::Destroy() {
     }
     _isWaitingForOpening = false;
     _servicePlaceState = nullptr;
+    if (Openable::EntityFillOpener* opener = _entityFillOpener.Get()) {
+        opener->Destroy();
+    }
     if (Selectable::PlayerSelectableArea* area = _followedArea.Get()) {
         area->SelectionChanged().Remove<&CheckoutCounter::SelectableAreaOnSelectionChanged>(this);
     }

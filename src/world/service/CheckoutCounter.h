@@ -21,14 +21,18 @@ namespace Zelt::UI::Switches {
 class Switch;
 }
 
+namespace Game::GameWorld::Openable {
+class EntityFillOpener;
+}
+
 namespace Game::GameWorld::Service {
 
 // The counter of a service place. It is selected, and its place serves, while the player stands
 // in its area, or all the time while a cashier works there (SetAlwaysSelected). Its open switch
-// shows whether the place is open; a closed place's counter appears once it is paid open.
+// shows whether the place is open; a closed place is paid open through the fill opener.
 class CheckoutCounter : public Engine::Component {
 public:
-    // Designer-set fields: _selectableArea, _openSwitch, _staffStayPoint.
+    // Designer-set fields: _selectableArea, _entityFillOpener, _openSwitch, _staffStayPoint.
     static void Describe(Engine::Fields<CheckoutCounter>& f);
 
     // Raised with the new value, only on a change.
@@ -51,6 +55,7 @@ private:
     void SetOpenSwitch(bool isOpen);
 
     Engine::WeakRef<Selectable::PlayerSelectableArea> _selectableArea;
+    Engine::WeakRef<Openable::EntityFillOpener> _entityFillOpener;
     Engine::WeakRef<Zelt::UI::Switches::Switch> _openSwitch;
     Engine::Node* _staffStayPoint = nullptr;
 

@@ -6,6 +6,7 @@
 
 namespace Engine {
 class Component;
+class Node;
 }
 
 namespace Game::GameWorld {
