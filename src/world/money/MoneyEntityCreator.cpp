@@ -30,13 +30,13 @@ void MoneyEntityCreator::OnDestroy() { _pool.reset(); }
 Engine::ObjectPool& MoneyEntityCreator::Pool() {
     if (!_pool) {
         if (_moneyEntityTemplate.empty()) {
-            throw WorldSceneError(*this, "_moneyEntityTemplate", "no template is given");
+            throw WorldDataError(*this, "_moneyEntityTemplate", "no template is given");
         }
         std::shared_ptr<const Engine::Template> source;
         try {
             source = Engine::Template::Load(_moneyEntityTemplate);
         } catch (const Engine::SceneFileError& error) {
-            throw WorldSceneError(*this, "_moneyEntityTemplate",
+            throw WorldDataError(*this, "_moneyEntityTemplate",
                                   "the template \"" + _moneyEntityTemplate + "\" cannot be used: " + error.what());
         }
         _pool = std::make_unique<Engine::ObjectPool>(std::move(source), GetNode());
@@ -50,7 +50,7 @@ MoneyEntity& MoneyEntityCreator::Create(Engine::Node* parent) {
     MoneyEntity* entity = node.GetComponent<MoneyEntity>();
     if (entity == nullptr) {
         Pool().Return(node);
-        throw WorldSceneError(*this, "_moneyEntityTemplate",
+        throw WorldDataError(*this, "_moneyEntityTemplate",
                               "the template \"" + _moneyEntityTemplate + "\" has no MoneyEntity on its root");
     }
     return *entity;

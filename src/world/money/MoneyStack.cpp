@@ -43,16 +43,16 @@ void MoneyStack::Init(Core::MoneyStackState& moneyStackState) {
         Destroy();
     }
     if (_maxCounts.x < 1 || _maxCounts.z < 1) {
-        throw WorldSceneError(*this, "_maxCounts",
+        throw WorldDataError(*this, "_maxCounts",
                               "a layer needs room for one bundle at least, but x is " + std::to_string(_maxCounts.x) +
                                   " and z is " + std::to_string(_maxCounts.z));
     }
     if (_maxEntities < 0) {
-        throw WorldSceneError(*this, "_maxEntities", "cannot be below 0, but is " + std::to_string(_maxEntities));
+        throw WorldDataError(*this, "_maxEntities", "cannot be below 0, but is " + std::to_string(_maxEntities));
     }
     MoneyEntityCreator* creator = MoneyEntityCreator::Instance();
     if (creator == nullptr) {
-        throw WorldSceneError(*this, "_parentEntities", "the scene has no MoneyEntityCreator to make the bundles");
+        throw WorldDataError(*this, "_parentEntities", "the scene has no MoneyEntityCreator to make the bundles");
     }
     _moneyEntityCreator = creator;
     _maxCountXZ = _maxCounts.x * _maxCounts.z;

@@ -17,7 +17,7 @@ void QueueServicePoint::Init() {
     Destroy();
     Interactable::Queueable::QueueBehaviour* queue = _queue.Get();
     if (queue == nullptr) {
-        throw WorldSceneError(*this, "_queue", "no queue is given");
+        throw WorldDataError(*this, "_queue", "no queue is given");
     }
     queue->Reached().Add<&QueueServicePoint::QueueOnReached>(this);
     queue->VisitorLeft().Add<&QueueServicePoint::QueueOnVisitorLeft>(this);

@@ -20,17 +20,17 @@ void ServiceGroup::Init(Core::ServicePlaceStateCollection& states) {
     for (std::size_t i = 0; i < _servicePlaces.size(); ++i) {
         ServicePlace* place = _servicePlaces[i].Get();
         if (place == nullptr) {
-            throw WorldSceneError(*this, "_servicePlaces", "entry " + std::to_string(i) + " names no service place");
+            throw WorldDataError(*this, "_servicePlaces", "entry " + std::to_string(i) + " names no service place");
         }
         for (const auto& [other, state] : bound) {
             if (other == place) {
-                throw WorldSceneError(*this, "_servicePlaces",
-                                      "the service place \"" + NodePath(place->GetNode()) + "\" is listed twice");
+                throw WorldDataError(*this, "_servicePlaces",
+                                      "the service place \"" + place->GetNode().Name() + "\" is listed twice");
             }
         }
         Core::ServicePlaceState* state = states.GetItem(place->Id());
         if (state == nullptr) {
-            throw WorldSceneError(*place, "_id",
+            throw WorldDataError(*place, "_id",
                                   "no service place of the design data has the id " + std::to_string(place->Id()));
         }
         bound.emplace_back(place, state);

@@ -52,16 +52,16 @@ void ServicePlace::Init(Core::ServicePlaceState& state) {
     Interactable::Gathering::Common::GatheringPlace* gathering = _gatheringPlace.Get();
     ServicePoint* point = _servicePoint.Get();
     if (counter == nullptr) {
-        throw WorldSceneError(*this, "_checkoutCounter", "no checkout counter is given");
+        throw WorldDataError(*this, "_checkoutCounter", "no checkout counter is given");
     }
     if (moneyStack == nullptr) {
-        throw WorldSceneError(*this, "_moneyStack", "no money stack is given");
+        throw WorldDataError(*this, "_moneyStack", "no money stack is given");
     }
     if (gathering == nullptr) {
-        throw WorldSceneError(*this, "_gatheringPlace", "no approach area is given");
+        throw WorldDataError(*this, "_gatheringPlace", "no approach area is given");
     }
     if (point == nullptr) {
-        throw WorldSceneError(*this, "_servicePoint", "no service point is given");
+        throw WorldDataError(*this, "_servicePoint", "no service point is given");
     }
     // The money stack checks its layout first, so that a fault there leaves nothing followed.
     moneyStack->Init(state.MoneyStack());

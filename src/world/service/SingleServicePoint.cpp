@@ -15,7 +15,7 @@ void SingleServicePoint::Init() {
     Destroy();
     Interactable::Common::InteractionPoint* point = _interactionPoint.Get();
     if (point == nullptr) {
-        throw WorldSceneError(*this, "_interactionPoint", "no interaction point is given");
+        throw WorldDataError(*this, "_interactionPoint", "no interaction point is given");
     }
     point->Init();
     point->VisitorTakenAway().Add<&SingleServicePoint::InteractionPointOnVisitorTakenAway>(this);

@@ -13,12 +13,12 @@ std::string NodePath(const Engine::Node& node) {
     return path;
 }
 
-Engine::SceneFileError WorldSceneError(const Engine::Component& component, const std::string& field,
+Engine::SceneFileError WorldDataError(const Engine::Component& component, const std::string& field,
                                        const std::string& problem) {
     return Engine::SceneFileError({{}, NodePath(component.GetNode()), component.TypeInfo().Name, field}, problem);
 }
 
-Engine::SceneFileError WithFile(const Engine::SceneFileError& error, const std::string& file) {
+Engine::SceneFileError InFile(const Engine::SceneFileError& error, const std::string& file) {
     if (!error.Where().File.empty()) {
         return error;
     }
