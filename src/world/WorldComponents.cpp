@@ -1,6 +1,7 @@
 #include "world/WorldComponents.h"
 
 #include "engine/serialization/ComponentRegistry.h"
+#include "world/common/EntityAppearing.h"
 #include "world/computer/ComputerTable.h"
 #include "world/handlers/ComputerSelectionHandler.h"
 #include "world/money/MoneyEntity.h"
@@ -8,12 +9,29 @@
 #include "world/money/MoneyStack.h"
 #include "world/openable/EntityFillOpener.h"
 #include "world/player/Player.h"
+#include "world/player/PlayerAnimations.h"
+#include "world/player/PlayerMovement.h"
+#include "world/player/PlayerStorage.h"
+#include "world/player/PortableStorage.h"
+#include "world/products/Product.h"
+#include "world/products/ProductsCreator.h"
 #include "world/service/CheckoutCounter.h"
 #include "world/service/QueueServicePoint.h"
 #include "world/service/ServiceGroup.h"
 #include "world/service/ServicePlace.h"
 #include "world/service/ServicePlaceTimerDisplay.h"
 #include "world/service/SingleServicePoint.h"
+#include "world/shelves/ProductPlace.h"
+#include "world/shelves/ProductPlaceGroup.h"
+#include "world/shelves/ProductsShelf.h"
+#include "world/shelves/RequiredPrestigeDisplay.h"
+#include "world/shelves/ShelfSelectableDisplay.h"
+#include "world/shelves/ShelfSelectableDistanceCulling.h"
+#include "world/shelves/TotalShelves.h"
+#include "world/storage/ProductsStorage.h"
+#include "world/storage/ProductsStorageCollection.h"
+#include "world/storage/ProductsStorageTimerDisplay.h"
+#include "world/trash/TrashContainer.h"
 
 namespace Game::GameWorld {
 
@@ -24,6 +42,24 @@ void RegisterWorldComponents(Engine::ComponentRegistry& registry) {
     }
     // One registration per line, so that additions from several hands merge cleanly.
     registry.Register<Player>();
+    registry.Register<PlayerStorage>();
+    registry.Register<PortableStorage>();
+    registry.Register<PlayerMovement>();
+    registry.Register<PlayerAnimations>();
+    registry.Register<TrashContainer>();
+    registry.Register<Product>();
+    registry.Register<ProductsCreator>();
+    registry.Register<ProductPlace>();
+    registry.Register<ProductPlaceGroup>();
+    registry.Register<ProductsShelf>();
+    registry.Register<TotalShelves>();
+    registry.Register<ShelfSelectableDisplay>();
+    registry.Register<ShelfSelectableDistanceCulling>();
+    registry.Register<RequiredPrestigeDisplay>();
+    registry.Register<ProductsStorage>();
+    registry.Register<ProductsStorageCollection>();
+    registry.Register<ProductsStorageTimerDisplay>();
+    registry.Register<EntityAppearing>();
     registry.Register<Openable::EntityFillOpener>();
     registry.Register<Service::ServiceGroup>();
     registry.Register<Service::ServicePlace>();

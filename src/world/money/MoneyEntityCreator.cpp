@@ -7,7 +7,7 @@
 #include "engine/serialization/SceneFileError.h"
 #include "engine/serialization/Template.h"
 #include "world/money/MoneyEntity.h"
-#include "world/service/WorldSceneError.h"
+#include "world/WorldDataError.h"
 
 namespace Game::GameWorld::Money {
 

@@ -12,7 +12,7 @@
 #include "ui/switches/Switch.h"
 #include "world/money/MoneyEntity.h"
 #include "world/money/MoneyEntityCreator.h"
-#include "world/service/WorldSceneError.h"
+#include "world/WorldDataError.h"
 
 namespace Game::GameWorld::Money {
 

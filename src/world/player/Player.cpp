@@ -1,8 +1,10 @@
 #include "world/player/Player.h"
 
+#include "engine/serialization/Fields.h"
+#include "world/player/PlayerStorage.h"
+
 namespace Game::GameWorld {
 
-// The character's storage and movement arrive with the player character; until then the
-// component only marks it.
+void Player::Describe(Engine::Fields<Player>& f) { f.Field("_storage", &Player::_storage); }
 
 } // namespace Game::GameWorld

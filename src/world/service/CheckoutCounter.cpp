@@ -5,6 +5,7 @@
 #include "engine/serialization/Fields.h"
 #include "state/ServicePlaceState.h"
 #include "ui/switches/Switch.h"
+#include "world/common/EntityAppearing.h"
 #include "world/openable/EntityFillOpener.h"
 
 namespace Game::GameWorld::Service {
@@ -12,6 +13,7 @@ namespace Game::GameWorld::Service {
 void CheckoutCounter::Describe(Engine::Fields<CheckoutCounter>& f) {
     f.Field("_selectableArea", &CheckoutCounter::_selectableArea);
     f.Field("_entityFillOpener", &CheckoutCounter::_entityFillOpener);
+    f.Field("_entityAppearing", &CheckoutCounter::_entityAppearing);
     f.Field("_openSwitch", &CheckoutCounter::_openSwitch);
     f.Field("_staffStayPoint", &CheckoutCounter::_staffStayPoint);
 }
@@ -68,6 +70,9 @@ void CheckoutCounter::ServicePlaceStateOnOpenChanged(Core::ServicePlaceState& st
     state.OpenChanged().Remove<&CheckoutCounter::ServicePlaceStateOnOpenChanged>(this);
     _isWaitingForOpening = false;
     SetOpenSwitch(true);
+    if (EntityAppearing* appearing = _entityAppearing.Get()) {
+        appearing->Appear();
+    }
 }
 
 void CheckoutCounter::UpdateSelected() {

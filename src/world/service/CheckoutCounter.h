@@ -21,6 +21,10 @@ namespace Zelt::UI::Switches {
 class Switch;
 }
 
+namespace Game::GameWorld {
+class EntityAppearing;
+}
+
 namespace Game::GameWorld::Openable {
 class EntityFillOpener;
 }
@@ -29,10 +33,12 @@ namespace Game::GameWorld::Service {
 
 // The counter of a service place. It is selected, and its place serves, while the player stands
 // in its area, or all the time while a cashier works there (SetAlwaysSelected). Its open switch
-// shows whether the place is open; a closed place is paid open through the fill opener.
+// shows whether the place is open; a closed place is paid open through the fill opener and
+// then grows in.
 class CheckoutCounter : public Engine::Component {
 public:
-    // Designer-set fields: _selectableArea, _entityFillOpener, _openSwitch, _staffStayPoint.
+    // Designer-set fields: _selectableArea, _entityFillOpener, _entityAppearing, _openSwitch,
+    // _staffStayPoint.
     static void Describe(Engine::Fields<CheckoutCounter>& f);
 
     // Raised with the new value, only on a change.
@@ -56,6 +62,7 @@ private:
 
     Engine::WeakRef<Selectable::PlayerSelectableArea> _selectableArea;
     Engine::WeakRef<Openable::EntityFillOpener> _entityFillOpener;
+    Engine::WeakRef<EntityAppearing> _entityAppearing;
     Engine::WeakRef<Zelt::UI::Switches::Switch> _openSwitch;
     Engine::Node* _staffStayPoint = nullptr;
 

@@ -4,7 +4,7 @@
 #include "engine/serialization/Fields.h"
 #include "visitors/interactable/gathering/common/GatheringPlace.h"
 #include "visitors/interactable/queueable/QueueBehaviour.h"
-#include "world/service/WorldSceneError.h"
+#include "world/WorldDataError.h"
 
 namespace Game::GameWorld::Service {
 

@@ -8,7 +8,7 @@
 #include "engine/serialization/Fields.h"
 #include "state/ServicePlaceStateCollection.h"
 #include "world/service/ServicePlace.h"
-#include "world/service/WorldSceneError.h"
+#include "world/WorldDataError.h"
 
 namespace Game::GameWorld::Service {
 

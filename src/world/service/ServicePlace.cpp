@@ -15,7 +15,7 @@
 #include "world/money/MoneyStack.h"
 #include "world/service/CheckoutCounter.h"
 #include "world/service/ServicePoint.h"
-#include "world/service/WorldSceneError.h"
+#include "world/WorldDataError.h"
 
 namespace Game::GameWorld::Service {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Errors.h"
 #include "engine/serialization/Fields.h"
 #include "visitors/interactable/common/InteractionPoint.h"
-#include "world/service/WorldSceneError.h"
+#include "world/WorldDataError.h"
 
 namespace Game::GameWorld::Service {
 

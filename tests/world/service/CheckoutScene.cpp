@@ -21,7 +21,7 @@
 #include "world/money/MoneyStack.h"
 #include "world/service/ServiceGroup.h"
 #include "world/service/ServicePlace.h"
-#include "world/service/WorldSceneError.h"
+#include "world/WorldDataError.h"
 
 namespace CheckoutTests {
 
