@@ -118,7 +118,8 @@ void NodeReader::ReadScene(Scene& scene, const DataValue& document, const std::s
     if (!document.IsObject()) {
         context.Fail({}, "a scene file holds an object with \"nodes\", not " + Shown(document));
     }
-    CheckKeys(document, {"nodes"}, [&](const std::string& problem) { context.Fail({}, problem); });
+    // "comment": what the scene shows, for whoever opens the file; the reader passes over it.
+    CheckKeys(document, {"comment", "nodes"}, [&](const std::string& problem) { context.Fail({}, problem); });
     const DataValue* nodes = document.Find("nodes");
     if (nodes == nullptr || !nodes->IsArray()) {
         context.Fail({}, "\"nodes\" must be a list of nodes");

@@ -48,7 +48,8 @@ public:
     NodeReader(const NodeReader&) = delete;
     NodeReader& operator=(const NodeReader&) = delete;
 
-    // A scene file: {"nodes": [ nodes ]}; they become roots of the scene, after those it has.
+    // A scene file: {"nodes": [ nodes ]}, with an optional "comment" (any value, ignored); the
+    // nodes become roots of the scene, after those it has.
     void ReadScene(Scene& scene, const DataValue& document, const std::string& file);
     // An instance of a template under `parent` (or as a root of `scene`). With a placement it
     // goes to that world position and rotation. With `activate` false it is left inactive.

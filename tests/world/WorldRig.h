@@ -9,6 +9,7 @@
 #include "core/GameComponents.h"
 #include "core/monocache/GlobalUpdate.h"
 #include "engine/headless/HeadlessDriver.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialization/DataValue.h"
@@ -67,6 +68,8 @@ protected:
     Game::Core::SavingGame* saving = nullptr;
 
     void SetUp() override {
+        _previousRoot = Engine::Resources::Root();
+        Engine::Resources::SetRoot(Engine::Resources::DefaultRoot());
         Zelt::RegisterGameComponents();
         scene.CreateNode("Global update").AddComponent<Zelt::MonoCache::GlobalUpdate>();
         // The ticker refreshes at every frame, so each frame's time reaches the timers at once.
@@ -81,6 +84,7 @@ protected:
         driver.Scenes().UnloadAll();
         business.reset();
         currency.reset();
+        Engine::Resources::SetRoot(_previousRoot);
     }
 
     void MakeState(double money, const Game::Core::BusinessStateData& data = {},
@@ -124,6 +128,7 @@ protected:
     }
 
 private:
+    std::string _previousRoot;
     Game::Core::DesignData _design;
     Engine::Node* _player = nullptr;
 };

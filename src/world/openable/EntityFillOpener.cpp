@@ -45,6 +45,8 @@ void EntityFillOpener::OnEnable() { Follow(); }
 
 void EntityFillOpener::OnDisable() { Unfollow(); }
 
+void EntityFillOpener::OnDestroy() { Destroy(); }
+
 void EntityFillOpener::Follow() {
     if (_openerProgress == nullptr || _isFollowing) {
         return;

@@ -52,6 +52,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void Follow();

@@ -110,6 +110,8 @@ void ProductsShelf::OnEnable() { Follow(); }
 
 void ProductsShelf::OnDisable() { Unfollow(); }
 
+void ProductsShelf::OnDestroy() { Destroy(); }
+
 void ProductsShelf::Follow() {
     if (_state == nullptr || _isFollowing) {
         return;

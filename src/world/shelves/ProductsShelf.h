@@ -73,6 +73,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void Follow();

@@ -48,8 +48,13 @@ void TotalShelves::Init(Core::ShelfStateCollection& states) {
     }
 }
 
+void TotalShelves::OnDestroy() { Destroy(); }
+
 void TotalShelves::Destroy() {
     StopWatching();
+    if (auto* culling = _distanceCulling.Get()) {
+        culling->Destroy();
+    }
     for (const auto& shelf : _shelves) {
         if (ProductsShelf* s = shelf.Get()) {
             s->Destroy();

@@ -37,6 +37,9 @@ public:
     auto begin() const { return _shelves.begin(); }
     auto end() const { return _shelves.end(); }
 
+    // Whichever goes first, the shelves or their state, the shelves let go of it in time.
+    void OnDestroy() override;
+
 private:
     void Watch();
     void StopWatching();

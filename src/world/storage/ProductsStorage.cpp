@@ -61,6 +61,8 @@ void ProductsStorage::OnEnable() { Follow(); }
 
 void ProductsStorage::OnDisable() { Unfollow(); }
 
+void ProductsStorage::OnDestroy() { Destroy(); }
+
 void ProductsStorage::Follow() {
     if (_productState == nullptr || _isFollowing) {
         return;

@@ -51,6 +51,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void Follow();

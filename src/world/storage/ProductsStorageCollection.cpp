@@ -31,6 +31,8 @@ void ProductsStorageCollection::Init(Core::ProductStateCollection& products) {
     }
 }
 
+void ProductsStorageCollection::OnDestroy() { Destroy(); }
+
 void ProductsStorageCollection::Destroy() {
     for (const auto& rack : _productsStorages) {
         if (ProductsStorage* r = rack.Get()) {

@@ -28,6 +28,8 @@ public:
     // The first rack of that product, or nullptr.
     ProductsStorage* GetProductStorage(int id) const;
 
+    void OnDestroy() override;
+
 private:
     std::vector<Engine::WeakRef<ProductsStorage>> _productsStorages;
 };

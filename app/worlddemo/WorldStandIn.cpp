@@ -1,0 +1,99 @@
+#include "worlddemo/WorldStandIn.h"
+
+#include <utility>
+
+#include "common/scientific_notation/ScientificNotationData.h"
+#include "control/InputControl.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/serialization/SceneFileError.h"
+#include "state/BusinessState.h"
+#include "state/GameCurrency.h"
+#include "time/timer/TimerTicker.h"
+#include "world/WorldDataError.h"
+#include "world/player/PlayerMovement.h"
+#include "world/products/ProductsCreator.h"
+#include "world/shelves/TotalShelves.h"
+#include "world/storage/ProductsStorageCollection.h"
+
+namespace WorldDemo {
+
+namespace {
+
+template <typename T>
+T* Find(const Engine::Component& self) {
+    return self.GetNode().GetScene()->FindFirst<T>(true);
+}
+
+} // namespace
+
+WorldStandIn::WorldStandIn() = default;
+
+WorldStandIn::~WorldStandIn() = default;
+
+Game::Core::WorldStateData WorldStandIn::NewGame(double money, const std::vector<int>& openShelves) {
+    Game::Core::WorldStateData data;
+    data.Currency.Money = Zelt::ScientificNotation::ScientificNotationData(money);
+    for (int id : openShelves) {
+        Game::Core::ShelfStateData shelf;
+        shelf.Id = id;
+        shelf.IsOpen = true;
+        data.Business.Shelves.Content.push_back(shelf);
+    }
+    return data;
+}
+
+void WorldStandIn::Build(const std::string& sceneFile, const Game::Core::WorldStateData& start) {
+    Build(sceneFile, start, Game::Core::DesignData::Load());
+}
+
+void WorldStandIn::Build(const std::string& sceneFile, const Game::Core::WorldStateData& start,
+                         Game::Core::DesignData design) {
+    TearDown();
+    _design = std::move(design);
+    _currency = std::make_unique<Game::Core::GameCurrency>(start.Currency);
+    _business = std::make_unique<Game::Core::BusinessState>(_design, start.Business);
+    try {
+        if (auto* creator = Find<Game::GameWorld::ProductsCreator>(*this)) {
+            creator->Init(_business->Products());
+        }
+        _shelves = Find<Game::GameWorld::TotalShelves>(*this);
+        _racks = Find<Game::GameWorld::ProductsStorageCollection>(*this);
+        if (auto* shelves = _shelves.Get()) {
+            shelves->Init(_business->Shelves());
+        }
+        if (auto* racks = _racks.Get()) {
+            racks->Init(_business->Products());
+        }
+    } catch (const Engine::SceneFileError& error) {
+        TearDown();
+        throw Game::GameWorld::InFile(error, sceneFile);
+    }
+    auto* movement = Find<Game::GameWorld::PlayerMovement>(*this);
+    auto* input = Find<Zelt::Control::InputControl>(*this);
+    if (movement != nullptr && input != nullptr) {
+        movement->Init(*input);
+    }
+    if (auto* ticker = Zelt::Time::Timer::TimerTicker::Instance()) {
+        ticker->SetActive(true);
+    }
+}
+
+void WorldStandIn::OnDestroy() { TearDown(); }
+
+void WorldStandIn::TearDown() {
+    if (_business == nullptr) {
+        return;
+    }
+    // A piece already gone has let go of the state itself.
+    if (auto* shelves = _shelves.Get()) {
+        shelves->Destroy();
+    }
+    if (auto* racks = _racks.Get()) {
+        racks->Destroy();
+    }
+    _business.reset();
+    _currency.reset();
+}
+
+} // namespace WorldDemo

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "state/configs/DesignData.h"
+#include "state/data/WorldStateData.h"
+
+namespace Game::Core {
+class BusinessState;
+class GameCurrency;
+} // namespace Game::Core
+namespace Game::GameWorld {
+class ProductsStorageCollection;
+class TotalShelves;
+} // namespace Game::GameWorld
+
+namespace WorldDemo {
+
+// What the store's start-up will do for a world scene, until it exists: build the live state from
+// the design data and a starting record, bind the scene's products creator, shelves, racks and
+// player to it, and switch the timers on. It owns the state; the scene's pieces are let go of
+// before the state goes.
+class WorldStandIn : public Engine::Component {
+public:
+    WorldStandIn();
+    ~WorldStandIn() override;
+
+    // A new game with this much money and these shelves (beyond those that cost nothing) open.
+    static Game::Core::WorldStateData NewGame(double money, const std::vector<int>& openShelves = {});
+
+    // Builds and binds. The design data are read from Engine::Resources (a fault throws
+    // DesignDataError). A scene piece whose id matches no record throws Engine::SceneFileError
+    // naming `sceneFile`, the node and the field; nothing is left built then and the timers stay
+    // off. The scene's save scheduler, if it has one, never saves: there is no loaded game.
+    void Build(const std::string& sceneFile, const Game::Core::WorldStateData& start);
+    // The same with design data given in memory.
+    void Build(const std::string& sceneFile, const Game::Core::WorldStateData& start,
+               Game::Core::DesignData design);
+    bool IsBuilt() const { return _business != nullptr; }
+
+    Game::Core::BusinessState& Business() const { return *_business; }
+    Game::Core::GameCurrency& Currency() const { return *_currency; }
+
+    void OnDestroy() override;
+
+private:
+    // Lets the scene's pieces go, then the state.
+    void TearDown();
+
+    Engine::WeakRef<Game::GameWorld::TotalShelves> _shelves;
+    Engine::WeakRef<Game::GameWorld::ProductsStorageCollection> _racks;
+    Game::Core::DesignData _design;
+    std::unique_ptr<Game::Core::GameCurrency> _currency;
+    std::unique_ptr<Game::Core::BusinessState> _business;
+};
+
+} // namespace WorldDemo
