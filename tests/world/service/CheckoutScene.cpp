@@ -119,7 +119,7 @@ void CheckoutScene::MovePlayerTo(const std::string& areaPath) {
     NodeAt("Player").SetPosition(NodeAt(areaPath).Position());
 }
 
-void CheckoutScene::MovePlayerAway() { NodeAt("Player").SetPosition({4.5f, 0.0f, -4.5f}); }
+void CheckoutScene::MovePlayerAway() { NodeAt("Player").SetPosition({-3.5f, 0.0f, -4.5f}); }
 
 double CheckoutScene::Money() const { return currency->Money().Value(); }
 
