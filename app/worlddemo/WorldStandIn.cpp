@@ -10,6 +10,8 @@
 #include "state/BusinessState.h"
 #include "state/GameCurrency.h"
 #include "time/timer/TimerTicker.h"
+#include "visitors/common/GlobalVisitorMovement.h"
+#include "world/service/ServiceGroup.h"
 #include "world/WorldDataError.h"
 #include "world/player/PlayerMovement.h"
 #include "world/products/ProductsCreator.h"
@@ -65,9 +67,16 @@ void WorldStandIn::Build(const std::string& sceneFile, const Game::Core::WorldSt
         if (auto* racks = _racks.Get()) {
             racks->Init(_business->Products());
         }
+        _checkouts = Find<Game::GameWorld::Service::ServiceGroup>(*this);
+        if (auto* checkouts = _checkouts.Get()) {
+            checkouts->Init(_business->ServicePlaces());
+        }
     } catch (const Engine::SceneFileError& error) {
         TearDown();
         throw Game::GameWorld::InFile(error, sceneFile);
+    }
+    if (auto* visitorMovement = Find<Game::Visitors::Common::GlobalVisitorMovement>(*this)) {
+        visitorMovement->Init();
     }
     auto* movement = Find<Game::GameWorld::PlayerMovement>(*this);
     auto* input = Find<Zelt::Control::InputControl>(*this);
@@ -91,6 +100,9 @@ void WorldStandIn::TearDown() {
     }
     if (auto* racks = _racks.Get()) {
         racks->Destroy();
+    }
+    if (auto* checkouts = _checkouts.Get()) {
+        checkouts->Destroy();
     }
     _business.reset();
     _currency.reset();

@@ -17,6 +17,9 @@ namespace Game::GameWorld {
 class ProductsStorageCollection;
 class TotalShelves;
 } // namespace Game::GameWorld
+namespace Game::GameWorld::Service {
+class ServiceGroup;
+}
 
 namespace WorldDemo {
 
@@ -53,6 +56,7 @@ private:
 
     Engine::WeakRef<Game::GameWorld::TotalShelves> _shelves;
     Engine::WeakRef<Game::GameWorld::ProductsStorageCollection> _racks;
+    Engine::WeakRef<Game::GameWorld::Service::ServiceGroup> _checkouts;
     Game::Core::DesignData _design;
     std::unique_ptr<Game::Core::GameCurrency> _currency;
     std::unique_ptr<Game::Core::BusinessState> _business;

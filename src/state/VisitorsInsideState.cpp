@@ -34,11 +34,11 @@ VisitorsInsideStateData VisitorsInsideState::CleanData(const VisitorsInsideState
     return clean;
 }
 
-void VisitorsInsideState::AddVisitor(Visitors::Visitor& visitor) {
+void VisitorsInsideState::AddVisitor(Visitors::Common::Visitor& visitor) {
     _visitors.push_back(&visitor);
 }
 
-void VisitorsInsideState::RemoveVisitor(Visitors::Visitor& visitor) {
+void VisitorsInsideState::RemoveVisitor(Visitors::Common::Visitor& visitor) {
     const auto position = std::find(_visitors.begin(), _visitors.end(), &visitor);
     if (position != _visitors.end()) {
         _visitors.erase(position);
@@ -56,7 +56,7 @@ VisitorsInsideStateData VisitorsInsideState::GetStateData() const {
         throw Engine::InvalidOperationError(
             "The visitors inside cannot be saved: no reader of their products is set");
     }
-    for (const Visitors::Visitor* visitor : _visitors) {
+    for (const Visitors::Common::Visitor* visitor : _visitors) {
         const std::span<const int> productIds = _productIdsReader(*visitor);
         data.Content.push_back(VisitorStateData{std::vector<int>(productIds.begin(), productIds.end())});
     }

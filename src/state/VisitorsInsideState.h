@@ -6,7 +6,7 @@
 
 #include "state/data/WorldStateData.h"
 
-namespace Game::Visitors {
+namespace Game::Visitors::Common {
 class Visitor;
 }
 
@@ -24,7 +24,7 @@ class VisitorsInsideState {
 public:
     // What a live visitor carries, as product ids. The state cannot look into a visitor itself
     // (visitors are built on top of the state), so the visitor side installs this once.
-    using ProductIdsReader = std::span<const int> (*)(const Visitors::Visitor& visitor);
+    using ProductIdsReader = std::span<const int> (*)(const Visitors::Common::Visitor& visitor);
     static void SetProductIdsReader(ProductIdsReader reader) { _productIdsReader = reader; }
     static ProductIdsReader GetProductIdsReader() { return _productIdsReader; }
 
@@ -40,10 +40,10 @@ public:
     // The saved visitors not yet put back.
     VisitorsInsideStateData LoadData;
 
-    void AddVisitor(Visitors::Visitor& visitor);
+    void AddVisitor(Visitors::Common::Visitor& visitor);
     // Takes out the visitor's first occurrence; a visitor that is not here changes nothing.
-    void RemoveVisitor(Visitors::Visitor& visitor);
-    std::span<Visitors::Visitor* const> GetVisitors() const { return _visitors; }
+    void RemoveVisitor(Visitors::Common::Visitor& visitor);
+    std::span<Visitors::Common::Visitor* const> GetVisitors() const { return _visitors; }
     int Count() const { return static_cast<int>(_visitors.size()); }
 
     // The saved visitors still waiting in LoadData, then every live visitor in the order they came
@@ -54,7 +54,7 @@ public:
 private:
     static inline ProductIdsReader _productIdsReader = nullptr;
 
-    std::vector<Visitors::Visitor*> _visitors;
+    std::vector<Visitors::Common::Visitor*> _visitors;
 };
 
 } // namespace Game::Core

@@ -2,6 +2,11 @@
 
 #include "engine/serialization/ComponentRegistry.h"
 #include "world/common/EntityAppearing.h"
+#include "world/computer/ComputerTable.h"
+#include "world/handlers/ComputerSelectionHandler.h"
+#include "world/money/MoneyEntity.h"
+#include "world/money/MoneyEntityCreator.h"
+#include "world/money/MoneyStack.h"
 #include "world/openable/EntityFillOpener.h"
 #include "world/player/Player.h"
 #include "world/player/PlayerAnimations.h"
@@ -10,6 +15,12 @@
 #include "world/player/PortableStorage.h"
 #include "world/products/Product.h"
 #include "world/products/ProductsCreator.h"
+#include "world/service/CheckoutCounter.h"
+#include "world/service/QueueServicePoint.h"
+#include "world/service/ServiceGroup.h"
+#include "world/service/ServicePlace.h"
+#include "world/service/ServicePlaceTimerDisplay.h"
+#include "world/service/SingleServicePoint.h"
 #include "world/shelves/ProductPlace.h"
 #include "world/shelves/ProductPlaceGroup.h"
 #include "world/shelves/ProductsShelf.h"
@@ -50,6 +61,17 @@ void RegisterWorldComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ProductsStorageTimerDisplay>();
     registry.Register<EntityAppearing>();
     registry.Register<Openable::EntityFillOpener>();
+    registry.Register<Service::ServiceGroup>();
+    registry.Register<Service::ServicePlace>();
+    registry.Register<Service::QueueServicePoint>();
+    registry.Register<Service::SingleServicePoint>();
+    registry.Register<Service::CheckoutCounter>();
+    registry.Register<Service::ServicePlaceTimerDisplay>();
+    registry.Register<Money::MoneyStack>();
+    registry.Register<Money::MoneyEntity>();
+    registry.Register<Money::MoneyEntityCreator>();
+    registry.Register<Computer::ComputerTable>();
+    registry.Register<Handlers::ComputerSelectionHandler>();
 }
 
 } // namespace Game::GameWorld

@@ -17,10 +17,10 @@ using StateTests::Visitors;
 struct FakeVisitor {
     std::vector<int> productIds;
 
-    Game::Visitors::Visitor& AsVisitor() { return *reinterpret_cast<Game::Visitors::Visitor*>(this); }
+    Game::Visitors::Common::Visitor& AsVisitor() { return *reinterpret_cast<Game::Visitors::Common::Visitor*>(this); }
 };
 
-std::span<const int> ReadFakeVisitor(const Game::Visitors::Visitor& visitor) {
+std::span<const int> ReadFakeVisitor(const Game::Visitors::Common::Visitor& visitor) {
     return reinterpret_cast<const FakeVisitor*>(&visitor)->productIds;
 }
 
