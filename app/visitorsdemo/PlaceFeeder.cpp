@@ -30,10 +30,17 @@ std::vector<T*> AllInScene(const Engine::Scene& scene) {
 
 } // namespace
 
-PlaceFeeder::~PlaceFeeder() {
+PlaceFeeder::~PlaceFeeder() { Forget(); }
+
+void PlaceFeeder::OnDestroy() { Forget(); }
+
+void PlaceFeeder::Forget() {
     for (Place& place : _places) {
-        place.Unsubscribe();
+        if (place.Owner) {
+            place.Unsubscribe();
+        }
     }
+    _places.clear();
 }
 
 bool PlaceFeeder::Set(Source source, float sendInterval, float serveInterval) {
@@ -54,8 +61,8 @@ bool PlaceFeeder::Set(Source source, float sendInterval, float serveInterval) {
             parent->GetComponent<Game::Interactable::Queueable::QueueGroup>() != nullptr) {
             continue;
         }
-        _places.push_back({[queue](Visitor& v) { return queue->TryAddVisitor(v); }, [queue] { return queue->ToFree(); },
-                           follow(queue->VisitorLeft())});
+        _places.push_back({queue, [queue](Visitor& v) { return queue->TryAddVisitor(v); },
+                           [queue] { return queue->ToFree(); }, follow(queue->VisitorLeft())});
     }
     // Rest and inspection places hand their visitors back when they are done with them.
     for (auto* place : AllInScene<Game::Interactable::Common::InteractionPlace>(scene)) {
@@ -64,12 +71,12 @@ bool PlaceFeeder::Set(Source source, float sendInterval, float serveInterval) {
         if (additive == nullptr) {
             continue;
         }
-        _places.push_back({[additive](Visitor& v) { return additive->TryAddVisitor(v); }, [] { return false; },
+        _places.push_back({place, [additive](Visitor& v) { return additive->TryAddVisitor(v); }, [] { return false; },
                            follow(additive->VisitorLeft())});
     }
     // Wait places hold their visitors until taken; wait areas let them go after their wait.
     for (auto* place : AllInScene<Game::Interactable::Wait::WaitPlace>(scene)) {
-        _places.push_back({[place](Visitor& v) { return place->TryAddVisitor(v); },
+        _places.push_back({place, [place](Visitor& v) { return place->TryAddVisitor(v); },
                            [this, place] {
                                Visitor* taken = nullptr;
                                if (!place->TryGetVisitor(taken) || taken == nullptr) {
@@ -81,7 +88,7 @@ bool PlaceFeeder::Set(Source source, float sendInterval, float serveInterval) {
                            follow(place->VisitorLeft())});
     }
     for (auto* area : AllInScene<Game::Interactable::Wait::WaitArea>(scene)) {
-        _places.push_back({[area](Visitor& v) {
+        _places.push_back({area, [area](Visitor& v) {
                                if (area->IsFull(1)) {
                                    return false;
                                }
@@ -105,7 +112,8 @@ void PlaceFeeder::Update() {
         Visitor& visitor = _source(Door);
         bool taken = false;
         for (std::size_t tried = 0; tried < _places.size() && !taken; ++tried) {
-            taken = _places[_next].Add(visitor);
+            const Place& place = _places[_next];
+            taken = place.Owner && place.Add(visitor);
             _next = (_next + 1) % _places.size();
         }
         if (taken) {
@@ -117,7 +125,7 @@ void PlaceFeeder::Update() {
     if (_sinceServed >= _serveInterval) {
         _sinceServed = 0.0f;
         for (Place& place : _places) {
-            if (place.Serve()) {
+            if (place.Owner && place.Serve()) {
                 ++_served;
             }
         }
@@ -129,7 +137,7 @@ void PlaceFeeder::PlaceOnVisitorLeft(Visitor& visitor) { GoHome(visitor); }
 void PlaceFeeder::GoHome(Visitor& visitor) {
     // Out of the door and back to the pool once there.
     Visitor* walker = &visitor;
-    visitor.Movement()->Move(Door, [walker] { walker->Destroy(); });
+    visitor.Movement()->Move(Door, {visitor, [walker] { walker->Destroy(); }});
 }
 
 } // namespace VisitorsDemo

@@ -5,6 +5,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 namespace Game::Visitors::Common {
 class Visitor;
@@ -18,6 +19,10 @@ namespace VisitorsDemo {
 // rest, inspection and wait places, wait areas), serves the heads of the queues and takes the
 // longest-waiting visitor of each wait place now and then, and sends everyone a place hands back
 // home to the pool.
+//
+// The places may go before the feeder (a scene is torn down in the order its nodes were made,
+// and the feeder comes last): each is watched through a WeakRef, and a place that is gone is
+// neither fed nor unsubscribed from.
 class PlaceFeeder final : public Engine::Component {
 public:
     using Visitor = Game::Visitors::Common::Visitor;
@@ -34,13 +39,18 @@ public:
     long long Served() const { return _served; }
 
     void Update() override;
+    void OnDestroy() override;
 
 private:
     struct Place {
+        Engine::WeakRef<Engine::Component> Owner;
         std::function<bool(Visitor&)> Add;
         std::function<bool()> Serve;
         std::function<void()> Unsubscribe;
     };
+
+    // Stops listening to the places still there and forgets them all.
+    void Forget();
 
     void PlaceOnVisitorLeft(Visitor& visitor);
     void GoHome(Visitor& visitor);

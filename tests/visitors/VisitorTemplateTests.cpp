@@ -80,7 +80,7 @@ TEST_F(VisitorTemplateTest, EveryLookMakesAVisitorThatWalksAtItsDesignedSpeed) {
         EXPECT_EQ(single->GetAnimator(), controller) << "the animations setting switches the same controller";
 
         bool arrived = false;
-        visitor->Movement()->Move(Places::StreetAtDoor, [&arrived] { arrived = true; });
+        visitor->Movement()->Move(Places::StreetAtDoor, {*visitor, [&arrived] { arrived = true; }});
         EXPECT_TRUE(controller->GetBool("IsWalk")) << "the movement's animation is the full one";
         ASSERT_TRUE(RunUntil([&] { return arrived; }, 20.0));
         EXPECT_FALSE(controller->GetBool("IsWalk"));

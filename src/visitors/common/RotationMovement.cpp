@@ -32,7 +32,7 @@ void RotationMovement::Awake() {
     SetEnabled(false);
 }
 
-void RotationMovement::Rotate(Engine::Quaternion target, Callback callback) {
+void RotationMovement::Rotate(Engine::Quaternion target, OwnedCallback callback) {
     _callback = std::move(callback);
     _targetRotation = target;
     _startRotation = GetNode().Rotation();
@@ -42,7 +42,7 @@ void RotationMovement::Rotate(Engine::Quaternion target, Callback callback) {
 }
 
 void RotationMovement::Stop() {
-    _callback = nullptr;
+    _callback.Reset();
     SetEnabled(false);
 }
 
@@ -55,12 +55,10 @@ void RotationMovement::Update() {
         return;
     }
     _startRotation = GetNode().Rotation();
-    Callback callback = std::move(_callback);
-    _callback = nullptr;
+    OwnedCallback callback = std::move(_callback);
+    _callback.Reset();
     SetEnabled(false);
-    if (callback) {
-        callback();
-    }
+    callback.Run();
 }
 
 } // namespace Game::Visitors::Common

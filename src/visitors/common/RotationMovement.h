@@ -1,10 +1,9 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Component.h"
 #include "engine/serialization/Forward.h"
+#include "visitors/common/OwnedCallback.h"
 
 namespace Game::Visitors::Common {
 
@@ -12,14 +11,14 @@ namespace Game::Visitors::Common {
 // calls back. Disabled while idle, so idle visitors cost nothing per frame.
 class RotationMovement : public Engine::Component {
 public:
-    using Callback = std::function<void()>;
-
     // The time a half turn takes.
     static constexpr float MaxRotationTime = 0.5f;
 
     static void Describe(Engine::Fields<RotationMovement>& f);
 
-    void Rotate(Engine::Quaternion target, Callback callback);
+    // Turns to the target and then runs the callback ({owner, function}), unless its owner has
+    // been destroyed by then.
+    void Rotate(Engine::Quaternion target, OwnedCallback callback = {});
     // Forgets the turn and its callback and goes idle.
     void Stop();
 
@@ -34,7 +33,7 @@ private:
     Engine::Quaternion _targetRotation;
     float _rotationTime = 0.0f;
     float _targetRotationTime = 0.0f;
-    Callback _callback;
+    OwnedCallback _callback;
 };
 
 } // namespace Game::Visitors::Common

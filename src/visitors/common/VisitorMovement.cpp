@@ -43,10 +43,25 @@ void VisitorMovement::OnDestroy() {
     if (_group != nullptr) {
         _group->Remove(*this);
     }
+    Abandon();
 }
 
-void VisitorMovement::Move(Engine::Vector3 position, Callback callback) {
-    _callback = std::move(callback);
+void VisitorMovement::Abandon() {
+    _callback.Reset();
+    OwnedCallback abandoned = std::move(_abandoned);
+    _abandoned.Reset();
+    abandoned.Run();
+}
+
+void VisitorMovement::Begin(OwnedCallback arrived, OwnedCallback abandoned) {
+    // A walk replaced before it arrived is abandoned.
+    Abandon();
+    _callback = std::move(arrived);
+    _abandoned = std::move(abandoned);
+}
+
+void VisitorMovement::Move(Engine::Vector3 position, OwnedCallback arrived, OwnedCallback abandoned) {
+    Begin(std::move(arrived), std::move(abandoned));
     if (_agent == nullptr) {
         return;
     }
@@ -58,8 +73,8 @@ void VisitorMovement::Move(Engine::Vector3 position, Callback callback) {
     StartMoving();
 }
 
-void VisitorMovement::Move(const Engine::NavMeshPath& path, Callback callback) {
-    _callback = std::move(callback);
+void VisitorMovement::Move(const Engine::NavMeshPath& path, OwnedCallback arrived, OwnedCallback abandoned) {
+    Begin(std::move(arrived), std::move(abandoned));
     if (_agent == nullptr) {
         return;
     }
@@ -99,12 +114,10 @@ void VisitorMovement::SetPosition(Engine::Vector3 position, Engine::Quaternion r
     }
 }
 
-void VisitorMovement::Rotate(Engine::Quaternion rotation, Callback callback) {
+void VisitorMovement::Rotate(Engine::Quaternion rotation, OwnedCallback callback) {
     if (_rotationMovement == nullptr) {
         GetNode().SetRotation(rotation);
-        if (callback) {
-            callback();
-        }
+        callback.Run();
         return;
     }
     _rotationMovement->Rotate(rotation, std::move(callback));
@@ -129,17 +142,16 @@ void VisitorMovement::Halt() {
 
 void VisitorMovement::Stop() {
     Halt();
-    Callback callback = std::move(_callback);
-    _callback = nullptr;
-    if (callback) {
-        callback();
-    }
+    _abandoned.Reset();
+    OwnedCallback arrived = std::move(_callback);
+    _callback.Reset();
+    arrived.Run();
 }
 
 void VisitorMovement::SilentStop() {
     Halt();
-    _callback = nullptr;
     _isMoving = false;
+    Abandon();
 }
 
 void VisitorMovement::Destroy() {
@@ -152,8 +164,8 @@ void VisitorMovement::Destroy() {
     if (_animation != nullptr) {
         _animation->Stop();
     }
-    _callback = nullptr;
     _isMoving = false;
+    Abandon();
 }
 
 } // namespace Game::Visitors::Common

@@ -12,7 +12,7 @@ namespace Game::Ways {
 
 using Visitors::Common::Visitor;
 
-StandartWay::StandartWay() {
+StandartWay::StandartWay() : _visitorMoveToPointGroup(*this) {
     // The group lives and dies with the way, so the subscription needs no undoing.
     _visitorMoveToPointGroup.VisitorLeft().Add<&StandartWay::VisitorMoveToPointGroupOnVisitorLeft>(this);
 }

@@ -15,7 +15,7 @@ void VisitorMoveToPoint::Clear() {
     ++_leg;
 }
 
-Visitors::Common::VisitorMovement::Callback VisitorMoveToPoint::ArrivalCallback() {
+Visitors::Common::OwnedCallback::Function VisitorMoveToPoint::ArrivalCallback() {
     return [point = this, leg = _leg] {
         if (point->_leg == leg) {
             point->Complete();
@@ -23,6 +23,16 @@ Visitors::Common::VisitorMovement::Callback VisitorMoveToPoint::ArrivalCallback(
     };
 }
 
+Visitors::Common::OwnedCallback::Function VisitorMoveToPoint::AbandonedCallback() {
+    return [point = this, leg = _leg] {
+        if (point->_leg == leg) {
+            point->Abandon();
+        }
+    };
+}
+
 void VisitorMoveToPoint::Complete() { _completed.Raise(*this); }
+
+void VisitorMoveToPoint::Abandon() { _abandoned.Raise(*this); }
 
 } // namespace Game::Ways

@@ -14,8 +14,9 @@ namespace Game::Ways {
 
 class VisitorMoveToPointGroup;
 
-// One leg of a visitor on a way: who walks, to which point of the way, and the event raised on
-// arrival. The objects are pooled (VisitorMoveToPointPool) and reused leg after leg.
+// One leg of a visitor on a way: who walks, to which point of the way, the event raised on
+// arrival and the one raised when the walk ends short of it (the visitor stopped silently,
+// despawned or sent elsewhere). The objects are pooled (VisitorMoveToPointPool) and reused leg after leg.
 //
 // Clearing an object makes the arrival callbacks handed out for its earlier legs harmless: a
 // movement that still holds one (its way was destroyed under it) calls back into nothing.
@@ -32,6 +33,7 @@ public:
     const VisitorMoveToPointGroup* Owner() const { return _owner; }
 
     Engine::EventSource<VisitorMoveToPoint&>& Completed() override { return _completed; }
+    Engine::EventSource<VisitorMoveToPoint&>& Abandoned() { return _abandoned; }
 
     void Set(Visitors::Common::Visitor& visitor, int index, const VisitorMoveToPointGroup& owner);
     // No visitor, index 0, no group; the callbacks of earlier legs no longer reach it.
@@ -39,8 +41,11 @@ public:
 
     // What the visitor's movement runs on arrival: raises Completed for this leg. It holds a
     // pointer and a number, so a std::function keeps it without allocating.
-    Visitors::Common::VisitorMovement::Callback ArrivalCallback();
+    Visitors::Common::OwnedCallback::Function ArrivalCallback();
+    // What it runs when the walk ends without arriving: raises Abandoned for this leg.
+    Visitors::Common::OwnedCallback::Function AbandonedCallback();
     void Complete();
+    void Abandon();
 
 private:
     friend class VisitorMoveToPointPool;
@@ -53,6 +58,7 @@ private:
     // Waiting in the pool.
     bool _idle = false;
     Engine::Event<VisitorMoveToPoint&> _completed;
+    Engine::Event<VisitorMoveToPoint&> _abandoned;
 };
 
 } // namespace Game::Ways

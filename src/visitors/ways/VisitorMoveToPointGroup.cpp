@@ -21,6 +21,7 @@ VisitorMoveToPointGroup::~VisitorMoveToPointGroup() {
     for (const std::unique_ptr<VisitorMoveToPoint>& point : pool.All()) {
         if (point->Owner() == this) {
             point->Completed().Remove<&VisitorMoveToPointGroup::VisitorMoveToPointOnCompleted>(this);
+            point->Abandoned().Remove<&VisitorMoveToPointGroup::VisitorMoveToPointOnAbandoned>(this);
             point->Clear();
             pool.Return(*point);
         }
@@ -39,31 +40,39 @@ VisitorMoveToPoint* VisitorMoveToPointGroup::Begin(Visitor& visitor, int index) 
 
 void VisitorMoveToPointGroup::Track(VisitorMoveToPoint& point) {
     point.Completed().Add<&VisitorMoveToPointGroup::VisitorMoveToPointOnCompleted>(this);
+    point.Abandoned().Add<&VisitorMoveToPointGroup::VisitorMoveToPointOnAbandoned>(this);
     ++_visitorCount;
 }
 
 void VisitorMoveToPointGroup::Move(Visitor& visitor, int index, Engine::Vector3 position) {
     if (VisitorMoveToPoint* point = Begin(visitor, index)) {
-        visitor.Movement()->Move(position, point->ArrivalCallback());
         Track(*point);
+        visitor.Movement()->Move(position, {_owner, point->ArrivalCallback()}, {_owner, point->AbandonedCallback()});
     }
 }
 
 void VisitorMoveToPointGroup::Move(Visitor& visitor, int index, const Engine::NavMeshPath& path) {
     if (VisitorMoveToPoint* point = Begin(visitor, index)) {
-        visitor.Movement()->Move(path, point->ArrivalCallback());
         Track(*point);
+        visitor.Movement()->Move(path, {_owner, point->ArrivalCallback()}, {_owner, point->AbandonedCallback()});
     }
+}
+
+void VisitorMoveToPointGroup::Release(VisitorMoveToPoint& point) {
+    point.Completed().Remove<&VisitorMoveToPointGroup::VisitorMoveToPointOnCompleted>(this);
+    point.Abandoned().Remove<&VisitorMoveToPointGroup::VisitorMoveToPointOnAbandoned>(this);
+    point.Clear();
+    VisitorMoveToPointPool::Shared().Return(point);
+    --_visitorCount;
 }
 
 void VisitorMoveToPointGroup::VisitorMoveToPointOnCompleted(VisitorMoveToPoint& point) {
     Visitor& visitor = *point.GetVisitor();
     const int index = point.Index();
-    point.Completed().Remove<&VisitorMoveToPointGroup::VisitorMoveToPointOnCompleted>(this);
-    point.Clear();
-    VisitorMoveToPointPool::Shared().Return(point);
-    --_visitorCount;
+    Release(point);
     _visitorLeft.Raise(visitor, index);
 }
+
+void VisitorMoveToPointGroup::VisitorMoveToPointOnAbandoned(VisitorMoveToPoint& point) { Release(point); }
 
 } // namespace Game::Ways

@@ -5,7 +5,8 @@
 
 namespace Engine {
 class NavMeshPath;
-}
+class Object;
+} // namespace Engine
 
 namespace Game::Visitors::Common {
 class Visitor;
@@ -17,10 +18,13 @@ class VisitorMoveToPoint;
 
 // The legs walked on one way: starts them with objects from the shared pool, counts the
 // visitors under way, and on each arrival gives the object back and raises VisitorLeft with
-// the visitor and the index of the point it reached. The way decides what comes next.
+// the visitor and the index of the point it reached. The way decides what comes next. A leg
+// that ends short of its point (the visitor despawned or stopped silently) gives its object
+// back and leaves the count as well, raising nothing.
 class VisitorMoveToPointGroup {
 public:
-    VisitorMoveToPointGroup() = default;
+    // `owner` is the way the group belongs to: the legs' callbacks are its.
+    explicit VisitorMoveToPointGroup(const Engine::Object& owner) : _owner(owner) {}
     // The legs still under way go back to the pool; their visitors' arrivals then do nothing.
     ~VisitorMoveToPointGroup();
     VisitorMoveToPointGroup(const VisitorMoveToPointGroup&) = delete;
@@ -38,8 +42,12 @@ public:
 private:
     VisitorMoveToPoint* Begin(Visitors::Common::Visitor& visitor, int index);
     void Track(VisitorMoveToPoint& point);
+    // Gives the object back and takes the leg off the count.
+    void Release(VisitorMoveToPoint& point);
     void VisitorMoveToPointOnCompleted(VisitorMoveToPoint& point);
+    void VisitorMoveToPointOnAbandoned(VisitorMoveToPoint& point);
 
+    const Engine::Object& _owner;
     int _visitorCount = 0;
     Engine::Event<Visitors::Common::Visitor&, int> _visitorLeft;
 };

@@ -52,7 +52,7 @@ private:
         if (record) {
             stander.Frames->push_back(Engine::Time::FrameCount());
         }
-        stander.Movement->Move(stander.At, [this, index] { Arrive(index, true); });
+        stander.Movement->Move(stander.At, {*stander.Movement, [this, index] { Arrive(index, true); }});
     }
     std::vector<Stander> _standers;
 };
@@ -95,14 +95,14 @@ TEST_F(GlobalVisitorMovementTest, ACheckStopsEveryArrivalItFoundEvenWhenACallbac
     std::vector<int> calls(3, 0);
     for (std::size_t i = 0; i < 3; ++i) {
         Visitor* walker = walkers[i];
-        walker->Movement()->Move(walker->GetNode().Position(), [&, i, walker] {
+        walker->Movement()->Move(walker->GetNode().Position(), {*walker, [&, i, walker] {
             ++calls[i];
             stops[i] = Engine::Time::FrameCount();
             if (i == 0) {
                 // A new leg registers again while the others still wait to be stopped.
-                walker->Movement()->Move(Places::StreetEast, [] {});
+                walker->Movement()->Move(Places::StreetEast, {*walker, [] {}});
             }
-        });
+        }});
     }
     ASSERT_TRUE(RunUntil([&] { return calls[0] > 0; }, 1.0));
     EXPECT_EQ(calls, (std::vector<int>{1, 1, 1}));
@@ -117,8 +117,8 @@ TEST_F(GlobalVisitorMovementTest, DestroyAllStopsEveryoneWithoutCallingBackAndEn
     Visitor& first = AddVisitor("First", Places::StreetWest);
     Visitor& second = AddVisitor("Second", Places::StreetAtDoor);
     int calls = 0;
-    first.Movement()->Move(Places::StreetEast, [&calls] { ++calls; });
-    second.Movement()->Move(Places::InsideDoor, [&calls] { ++calls; });
+    first.Movement()->Move(Places::StreetEast, {first, [&calls] { ++calls; }});
+    second.Movement()->Move(Places::InsideDoor, {second, [&calls] { ++calls; }});
     Driver.StepFrames(10);
 
     Global->DestroyAll();
@@ -131,7 +131,7 @@ TEST_F(GlobalVisitorMovementTest, DestroyAllStopsEveryoneWithoutCallingBackAndEn
     EXPECT_EQ(calls, 0);
 
     // Without the check running nothing arrives any more.
-    first.Movement()->Move(first.GetNode().Position(), [&calls] { ++calls; });
+    first.Movement()->Move(first.GetNode().Position(), {first, [&calls] { ++calls; }});
     Driver.StepFrames(10);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(Global->FirstGroup()->Count() + Global->SecondGroup()->Count(), 1u);

@@ -28,7 +28,7 @@ TEST_F(RotationMovementTest, ATurnTakesHalfASecondPerHalfTurn) {
         const Engine::Quaternion target = Engine::Quaternion::Euler(0.0f, c.Degrees, 0.0f);
         int frames = 0;
         bool turned = false;
-        visitor.Movement()->Rotate(target, [&turned] { turned = true; });
+        visitor.Movement()->Rotate(target, {visitor, [&turned] { turned = true; }});
         auto& rotation = *visitor.GetNode().GetComponent<RotationMovement>();
         EXPECT_NEAR(rotation.TargetRotationTime(), c.Seconds, 1e-4);
         EXPECT_TRUE(rotation.IsRotating());
@@ -48,7 +48,7 @@ TEST_F(RotationMovementTest, ATurnToWhereTheVisitorFacesEndsAtTheFirstFrame) {
     Visitor& visitor = AddVisitor("Turner", Places::StreetAtDoor);
     Driver.Step();
     int calls = 0;
-    visitor.Movement()->Rotate(visitor.GetNode().Rotation(), [&calls] { ++calls; });
+    visitor.Movement()->Rotate(visitor.GetNode().Rotation(), {visitor, [&calls] { ++calls; }});
     EXPECT_EQ(calls, 0) << "the turn completes in a frame, not inside the call";
     Driver.Step();
     EXPECT_EQ(calls, 1);
@@ -61,7 +61,7 @@ TEST_F(RotationMovementTest, AStoppedTurnNeverCallsBack) {
     Driver.Step();
     auto& rotation = *visitor.GetNode().GetComponent<RotationMovement>();
     int calls = 0;
-    visitor.Movement()->Rotate(Engine::Quaternion::Euler(0.0f, 90.0f, 0.0f), [&calls] { ++calls; });
+    visitor.Movement()->Rotate(Engine::Quaternion::Euler(0.0f, 90.0f, 0.0f), {visitor, [&calls] { ++calls; }});
     Driver.StepFrames(5);
     const Engine::Quaternion halfway = visitor.GetNode().Rotation();
     visitor.Movement()->SilentStop();

@@ -62,7 +62,7 @@ TEST_F(VisitorAnimationTest, AFullAnimationWalksWhileTheVisitorDoes) {
     Engine::Animator& controller = *animation.GetAnimator();
     Visitor& visitor = *animation.GetNode().GetComponent<Visitor>();
     bool arrived = false;
-    visitor.Movement()->Move(Places::AisleEast, [&arrived] { arrived = true; });
+    visitor.Movement()->Move(Places::AisleEast, {visitor, [&arrived] { arrived = true; }});
     EXPECT_TRUE(controller.GetBool("IsWalk")) << "a leg starts the walk";
     Driver.StepFrames(30);
     EXPECT_GT(controller.WalkWeight(), 0.9f);

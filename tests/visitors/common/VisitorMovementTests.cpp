@@ -24,7 +24,7 @@ TEST_F(VisitorMovementTest, AWalkThroughTheDoorCallsBackOnceOnArrival) {
     auto& visitor = AddVisitor("Shopper", Places::StreetAtDoor);
     auto& movement = *visitor.Movement();
     int arrivals = 0;
-    movement.Move(Places::AisleWest, [&arrivals] { ++arrivals; });
+    movement.Move(Places::AisleWest, {movement, [&arrivals] { ++arrivals; }});
     EXPECT_TRUE(movement.IsMoving());
 
     ASSERT_TRUE(RunUntil([&] { return arrivals > 0; }, 20.0)) << "the visitor never arrived";
@@ -47,7 +47,7 @@ TEST_F(VisitorMovementStops, StopUsesTheCallbackUpAndLeavesTheMovementMarkedAsMo
     auto& visitor = AddVisitor("Shopper", Places::StreetWest);
     VisitorMovement& movement = *visitor.Movement();
     int calls = 0;
-    movement.Move(Places::StreetEast, [&calls] { ++calls; });
+    movement.Move(Places::StreetEast, {movement, [&calls] { ++calls; }});
     EXPECT_EQ(Global->FirstGroup()->Count() + Global->SecondGroup()->Count(), 1u);
     movement.Stop();
     movement.Stop();
@@ -61,7 +61,7 @@ TEST_F(VisitorMovementStops, SilentStopForgetsTheCallbackAndIdles) {
     auto& visitor = AddVisitor("Shopper", Places::StreetWest);
     VisitorMovement& movement = *visitor.Movement();
     int calls = 0;
-    movement.Move(Places::StreetEast, [&calls] { ++calls; });
+    movement.Move(Places::StreetEast, {movement, [&calls] { ++calls; }});
     Driver.StepFrames(10);
     movement.SilentStop();
     EXPECT_FALSE(movement.IsMoving());
@@ -78,10 +78,11 @@ TEST_F(VisitorMovementStops, ACallbackThatStartsTheNextLegGivesTheMovementItsNex
     auto& visitor = AddVisitor("Shopper", Places::StreetWest);
     VisitorMovement& movement = *visitor.Movement();
     std::vector<int> legs;
-    movement.Move(Places::StreetAtDoor, [&] {
-        legs.push_back(1);
-        movement.Move(Places::StreetEast, [&legs] { legs.push_back(2); });
-    });
+    const auto second = [&legs] { legs.push_back(2); };
+    movement.Move(Places::StreetAtDoor, {movement, [&] {
+                                             legs.push_back(1);
+                                             movement.Move(Places::StreetEast, {movement, second});
+                                         }});
     ASSERT_TRUE(RunUntil([&] { return legs.size() == 2; }, 20.0));
     EXPECT_EQ(legs, (std::vector<int>{1, 2}));
     EXPECT_LT(FlatDistance(visitor.GetNode().Position(), Places::StreetEast), 0.6f);
@@ -92,7 +93,7 @@ TEST_F(VisitorMovementStops, APrecomputedPathIsFollowedToItsEnd) {
     Engine::NavMeshPath path;
     ASSERT_TRUE(visitor.Movement()->Agent()->CalculatePath(Places::AisleEast, path));
     int calls = 0;
-    visitor.Movement()->Move(path, [&calls] { ++calls; });
+    visitor.Movement()->Move(path, {visitor, [&calls] { ++calls; }});
     ASSERT_TRUE(RunUntil([&] { return calls > 0; }, 20.0));
     EXPECT_LT(FlatDistance(visitor.GetNode().Position(), Places::AisleEast), 0.6f);
 }

@@ -25,10 +25,10 @@ TEST_F(VisitorTest, DestroyStopsTheWalkEmptiesTheBasketAndGoesBackToThePool) {
     visitor.Info().RoomContentPoints.SetCountVisitsTarget(3, 2);
     // The leg's callback would send it on, as a way does at the end of a leg.
     int handedOn = 0;
-    visitor.Movement()->Move(Places::StreetEast, [&handedOn, &visitor] {
-        ++handedOn;
-        visitor.Movement()->Move(Places::StreetAtDoor, [] {});
-    });
+    visitor.Movement()->Move(Places::StreetEast, {visitor, [&handedOn, &visitor] {
+                                                      ++handedOn;
+                                                      visitor.Movement()->Move(Places::StreetAtDoor, {visitor, [] {}});
+                                                  }});
     Driver.StepFrames(20);
 
     visitor.Destroy();

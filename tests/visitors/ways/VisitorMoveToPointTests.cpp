@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/pool/ObjectPool.h"
 #include "engine/scene/Node.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
@@ -13,6 +14,7 @@
 
 namespace {
 
+using Game::Visitors::Common::Visitor;
 using Game::Ways::StandartWay;
 using Game::Ways::VisitorMoveToPoint;
 using Game::Ways::VisitorMoveToPointPool;
@@ -114,6 +116,48 @@ TEST_F(VisitorMoveToPointTest, AWayDestroyedUnderAWalkingVisitorTakesItsLegBack)
     EXPECT_TRUE(arrived) << "the arrival itself is still detected";
     EXPECT_LT(NavigationTests::FlatDistance(visitor.GetNode().Position(), At(-2)), 0.6f);
     EXPECT_EQ(completions, 0);
+}
+
+// Every way a leg can end short of its point: the leg must leave the way's count and its object
+// must go back to the pool, or the way counts a visitor for ever and a re-sent visitor twice.
+TEST_F(VisitorMoveToPointTest, ALegThatEndsShortOfItsPointLeavesTheWay) {
+    struct Case {
+        const char* Name;
+        void (*End)(Visitor& visitor);
+    };
+    const Case cases[] = {
+        {"despawned", [](Visitor& v) { v.Destroy(); }},
+        {"stopped silently", [](Visitor& v) { v.Movement()->SilentStop(); }},
+        {"sent elsewhere", [](Visitor& v) { v.Movement()->Move(At(-9)); }},
+        {"destroyed", [](Visitor& v) { Engine::DestroyImmediate(v.GetNode()); }},
+    };
+    auto& way = Add<StandartWay>("Way", "{}", {At(-2), At(6)});
+    Engine::Node& holder = Level->CreateNode("Visitor pool");
+    Engine::ObjectPool visitors("Visitor", [](Engine::Node& root) { BuildVisitor(root); }, holder);
+    VisitorMoveToPointPool& legs = VisitorMoveToPointPool::Shared();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Visitor& visitor = *visitors.Take(At(-9), Engine::Quaternion::Identity()).GetComponent<Visitor>();
+        const std::size_t busyLegs = legs.CreatedCount() - legs.IdleCount();
+        way.AddVisitor(visitor, nullptr);
+        ASSERT_EQ(way.VisitorCount(), 1);
+        Driver.StepFrames(18); // 0.3 s into the leg
+
+        c.End(visitor);
+        EXPECT_EQ(way.VisitorCount(), 0);
+        EXPECT_EQ(legs.CreatedCount() - legs.IdleCount(), busyLegs) << "the leg's object must be back in the pool";
+        Driver.Step();
+    }
+
+    // The pooled visitor goes out again and is counted once, and walks the whole way.
+    Visitor& again = *visitors.Take(At(-9), Engine::Quaternion::Identity()).GetComponent<Visitor>();
+    int left = 0;
+    const Engine::EventHandle spy = way.VisitorLeft().Add([&left](Visitor&) { ++left; });
+    way.AddVisitor(again, nullptr);
+    EXPECT_EQ(way.VisitorCount(), 1);
+    EXPECT_TRUE(RunUntil([&] { return left == 1; }, 20.0));
+    EXPECT_EQ(way.VisitorCount(), 0);
+    way.VisitorLeft().Remove(spy);
 }
 
 } // namespace

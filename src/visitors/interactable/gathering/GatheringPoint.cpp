@@ -14,7 +14,7 @@ bool GatheringPoint::TryAddVisitor(Visitor& visitor) {
     _visitor = &visitor;
     ++_hold;
     if (Visitors::Common::VisitorMovement* movement = visitor.Movement()) {
-        movement->Move(GetNode().Position(), [this] { MovementOnStopped(); });
+        movement->Move(GetNode().Position(), {*this, [this] { MovementOnStopped(); }});
     }
     return true;
 }
@@ -59,7 +59,7 @@ void GatheringPoint::MovementOnStopped() {
         RotationOnCompleted();
         return;
     }
-    visitor->Movement()->Rotate(GetNode().Rotation(), [this] { RotationOnCompleted(); });
+    visitor->Movement()->Rotate(GetNode().Rotation(), {*this, [this] { RotationOnCompleted(); }});
 }
 
 void GatheringPoint::RotationOnCompleted() {

@@ -33,7 +33,7 @@ void LimitedGatheringPlace::OnDisable() {
 }
 
 bool LimitedGatheringPlace::TryAddVisitor(Visitor& visitor) {
-    _visitorAppointmentGroup.Add(visitor, TargetPoint());
+    _visitorAppointmentGroup.Add(visitor, TargetPoint(), *this);
     _visitorCountValueChanged.Raise();
     return true;
 }

@@ -24,7 +24,7 @@ bool InspectionPoint::TryAddVisitor(Visitor& visitor) {
     }
     SetIsBusy(true);
     SetVisitor(&visitor);
-    visitor.Movement()->Move(GetNode().Position(), [this] { OnVisitorMovementStopped(); });
+    visitor.Movement()->Move(GetNode().Position(), {*this, [this] { OnVisitorMovementStopped(); }});
     return true;
 }
 

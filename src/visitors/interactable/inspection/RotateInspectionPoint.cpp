@@ -14,7 +14,7 @@ void RotateInspectionPoint::OnVisitorMovementStopped() {
     if (visitor == nullptr) {
         return;
     }
-    visitor->Movement()->Rotate(GetNode().Rotation(), [this] { StartInspecting(); });
+    visitor->Movement()->Rotate(GetNode().Rotation(), {*this, [this] { StartInspecting(); }});
 }
 
 void RotateInspectionPoint::StopVisitor(Visitor& visitor) { visitor.Movement()->SilentStop(); }

@@ -33,7 +33,7 @@ bool QueuePoint::TryAddVisitor(Visitor& visitor) {
     SetIsBusy(true);
     _visitor = &visitor;
     // Two pointers fit the callback's own storage, so a step of the line allocates nothing.
-    movement->Move(GetNode().Position(), [this, &visitor] { MovementOnStopped(visitor); });
+    movement->Move(GetNode().Position(), {*this, [this, &visitor] { MovementOnStopped(visitor); }});
     return true;
 }
 
@@ -78,7 +78,7 @@ void QueuePoint::MovementOnStopped(Visitor& visitor) {
         RotationOnCompleted(visitor);
         return;
     }
-    visitor.Movement()->Rotate(facing, [this, &visitor] { RotationOnCompleted(visitor); });
+    visitor.Movement()->Rotate(facing, {*this, [this, &visitor] { RotationOnCompleted(visitor); }});
 }
 
 void QueuePoint::RotationOnCompleted(Visitor& visitor) {

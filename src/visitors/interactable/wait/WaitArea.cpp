@@ -107,17 +107,17 @@ void WaitArea::AddVisitor(Visitor& visitor) {
     const Engine::Vector3 spot = GetRandomPosition();
     VisitorInWaitArea* held = &record;
     if (visitor.Movement() != nullptr) {
-        visitor.Movement()->Move(spot, [this, held] { OnVisitorMovementStopped(*held); });
+        visitor.Movement()->Move(spot, {*this, [this, held] { OnVisitorMovementStopped(*held); }});
     }
     Enqueue(record);
 }
 
 void WaitArea::OnVisitorMovementStopped(VisitorInWaitArea& record) {
     VisitorInWaitArea* held = &record;
-    record.Visitor->Movement()->Rotate(record.Rotate, [held] {
-        held->IsWaiting = true;
-        held->StartWaitTime = Engine::Clock::Current().Now();
-    });
+    record.Visitor->Movement()->Rotate(record.Rotate, {*this, [held] {
+                                                           held->IsWaiting = true;
+                                                           held->StartWaitTime = Engine::Clock::Current().Now();
+                                                       }});
 }
 
 bool WaitArea::TryLoadVisitor(Visitor& visitor) {

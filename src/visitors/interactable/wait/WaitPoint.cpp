@@ -18,14 +18,14 @@ bool WaitPoint::TryAddVisitor(Visitor& visitor) {
     }
     SetIsBusy(true);
     SetVisitor(&visitor);
-    visitor.Movement()->Move(GetNode().Position(), [this] { OnVisitorMovementStopped(); });
+    visitor.Movement()->Move(GetNode().Position(), {*this, [this] { OnVisitorMovementStopped(); }});
     return true;
 }
 
 void WaitPoint::OnVisitorMovementStopped() {
     if (Visitor* visitor = GetVisitor()) {
         // Turned, the visitor just stands there: nothing waits for the end of the turn.
-        visitor->Movement()->Rotate(GetNode().Rotation(), nullptr);
+        visitor->Movement()->Rotate(GetNode().Rotation());
     }
 }
 

@@ -62,7 +62,7 @@ Visitor& QueueSceneTest::Spawn(const std::string& name, Engine::Vector3 place) {
 }
 
 void QueueSceneTest::WalkAway(Visitor& visitor) {
-    visitor.Movement()->Move(NavigationTests::Places::Storage, nullptr);
+    visitor.Movement()->Move(NavigationTests::Places::Storage);
 }
 
 bool QueueSceneTest::IsStanding(const Visitor& visitor) const {

@@ -6,10 +6,11 @@
 
 namespace Game::Interactable::Gathering::Common {
 
-void VisitorAppointment::Set(Visitors::Common::Visitor& visitor, const Engine::Node& targetPoint) {
+void VisitorAppointment::Set(Visitors::Common::Visitor& visitor, const Engine::Node& targetPoint,
+                             const Engine::Object& owner) {
     _visitor = &visitor;
     if (Visitors::Common::VisitorMovement* movement = visitor.Movement()) {
-        movement->Move(targetPoint.Position(), [this] { MovementOnStopped(); });
+        movement->Move(targetPoint.Position(), {owner, [this] { MovementOnStopped(); }});
     }
 }
 

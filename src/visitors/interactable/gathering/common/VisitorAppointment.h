@@ -25,8 +25,9 @@ public:
     Visitors::Common::Visitor* GetVisitor() const { return _visitor.Get(); }
     Engine::EventSource<VisitorAppointment&>& Completed() { return _completed; }
 
-    // Holds the visitor and walks it to the target's position; its arrival completes this.
-    void Set(Visitors::Common::Visitor& visitor, const Engine::Node& targetPoint);
+    // Holds the visitor and walks it to the target's position; its arrival completes this
+    // unless `owner` (the place the appointment serves) has been destroyed by then.
+    void Set(Visitors::Common::Visitor& visitor, const Engine::Node& targetPoint, const Engine::Object& owner);
     // Stops the visitor where it stands, without its arrival, and completes this.
     void ToFree();
     // Forgets the visitor.

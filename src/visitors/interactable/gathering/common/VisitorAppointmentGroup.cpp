@@ -71,9 +71,10 @@ VisitorAppointmentGroup::~VisitorAppointmentGroup() {
     }
 }
 
-void VisitorAppointmentGroup::Add(Visitors::Common::Visitor& visitor, const Engine::Node& point) {
+void VisitorAppointmentGroup::Add(Visitors::Common::Visitor& visitor, const Engine::Node& point,
+                                  const Engine::Object& owner) {
     std::unique_ptr<VisitorAppointment> appointment = Pool().Take();
-    appointment->Set(visitor, point);
+    appointment->Set(visitor, point, owner);
     appointment->Completed().Add<&VisitorAppointmentGroup::AppointmentOnCompleted>(this);
     _visitorAppointments.push_back(std::move(appointment));
     ++_visitorCount;

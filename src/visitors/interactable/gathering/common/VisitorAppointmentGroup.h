@@ -33,8 +33,8 @@ public:
     Delegates::VisitorEventSource& VisitorLeft() { return _visitorLeft; }
     int VisitorCount() const { return _visitorCount; }
 
-    // Walks the visitor to the point's position.
-    void Add(Visitors::Common::Visitor& visitor, const Engine::Node& point);
+    // Walks the visitor to the point's position for `owner`, the place the group belongs to.
+    void Add(Visitors::Common::Visitor& visitor, const Engine::Node& point, const Engine::Object& owner);
     // The i-th appointment in the order added. [Limit: 0 <= index < VisitorCount()]
     VisitorAppointment& GetByIndex(int index) const;
     // Takes back the latest visitor added, stopped where it stands; VisitorLeft is not raised.
