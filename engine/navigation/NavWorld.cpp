@@ -25,8 +25,6 @@ namespace Engine {
 
 namespace {
 
-NavWorld* g_world = nullptr;
-Runtime* g_runtime = nullptr;
 NavMeshBuildSettings g_settings;
 bool g_debugDraw = true;
 
@@ -115,20 +113,15 @@ NavWorld* NavWorld::Current() {
     if (runtime == nullptr) {
         return nullptr;
     }
-    if (g_world != nullptr && g_runtime == runtime) {
-        return g_world;
+    if (NavWorld* world = runtime->FindService<NavWorld>()) {
+        return world;
     }
-    // The runtime's hook owns the world: it goes with the runtime's events, after the scenes.
-    auto world = std::make_shared<NavWorld>(PassKey{});
-    g_world = world.get();
-    g_runtime = runtime;
-    runtime->BeforeUpdate().Add([world] { world->Step(Time::DeltaTime()); });
-    return g_world;
+    return &runtime->AddService(std::make_unique<NavWorld>(PassKey{}));
 }
 
 NavWorld* NavWorld::Existing() {
     const Runtime* runtime = Runtime::Current();
-    return runtime != nullptr && g_runtime == runtime ? g_world : nullptr;
+    return runtime != nullptr ? runtime->FindService<NavWorld>() : nullptr;
 }
 
 NavWorld::NavWorld(PassKey) {
@@ -147,10 +140,6 @@ NavWorld::~NavWorld() {
         obstacle->_world = nullptr;
     }
     _crowd.reset();
-    if (g_world == this) {
-        g_world = nullptr;
-        g_runtime = nullptr;
-    }
 }
 
 const NavMeshBuildSettings& NavWorld::BuildSettings() { return g_settings; }
@@ -609,6 +598,8 @@ Vector3 NavWorld::Velocity(const NavMeshAgent& agent) const {
 }
 
 // --- The frame ----------------------------------------------------------------------------------
+
+void NavWorld::OnBeforeUpdate() { Step(Time::DeltaTime()); }
 
 void NavWorld::Step(float deltaTime) {
     ++_stepCount;

@@ -9,6 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/NavMeshGeometry.h"
+#include "engine/scene/RuntimeService.h"
 
 struct dtCrowdAgent;
 
@@ -25,9 +26,9 @@ class Runtime;
 // (every enabled NavFloor and NavObstacle), and the crowd (Detour's dtCrowd) that moves every
 // enabled NavMeshAgent over it.
 //
-// Made on first use for Runtime::Current() and owned by its subscription to that runtime's
-// BeforeUpdate hook, so it lives exactly as long as the runtime. Each frame in BeforeUpdate,
-// after the physics steps and before every Update, it rebuilds the mesh if the level geometry
+// Made on first use for Runtime::Current() and owned by that runtime as one of its services, so
+// it lives exactly as long as the runtime. Each frame before the BeforeUpdate hook, after the
+// physics steps and before every Update, it rebuilds the mesh if the level geometry
 // changed (a scene was loaded or unloaded, an obstacle enabled), then steps the crowd by the
 // frame's Time::DeltaTime and moves the agents' nodes. Game code therefore sees this frame's
 // positions in Update, and destinations set in Update are walked from the next frame on.
@@ -38,14 +39,16 @@ class Runtime;
 // to the new one, keeping their destinations.
 //
 // Once the crowd has grown to the number of agents alive at once, a frame allocates nothing.
-class NavWorld {
+class NavWorld final : public RuntimeService {
 public:
+    static constexpr ServiceSlot Slot = ServiceSlot::Navigation;
+
     // The world of the running runtime, made on first use; nullptr without a runtime.
     static NavWorld* Current();
     // The same, without making one.
     static NavWorld* Existing();
 
-    ~NavWorld();
+    ~NavWorld() override;
     NavWorld(const NavWorld&) = delete;
     NavWorld& operator=(const NavWorld&) = delete;
 
@@ -67,8 +70,9 @@ public:
     const NavMeshGeometry& Geometry() const { return _builtGeometry; }
 
     std::span<NavMeshAgent* const> Agents() const { return _agents; }
-    // One frame of the crowd: what the BeforeUpdate hook does with the frame's delta.
+    // One frame of the crowd: what the runtime does with the frame's delta before BeforeUpdate.
     void Step(float deltaTime);
+    void OnBeforeUpdate() override;
     // The number of steps taken so far.
     std::uint64_t StepCount() const { return _stepCount; }
 

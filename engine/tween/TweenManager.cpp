@@ -20,8 +20,6 @@ using Detail::TweenRecord;
 
 namespace {
 
-TweenManager* g_manager = nullptr;
-const Runtime* g_runtime = nullptr;
 std::uint32_t g_lastSerial = 0;
 
 // Absorbs the rounding of sums of frame deltas against a duration (ten frames of 0.1 s in
@@ -246,33 +244,24 @@ TweenManager::TweenManager(PassKey) : _serial(++g_lastSerial) {
     _killed.reserve(64);
 }
 
-TweenManager::~TweenManager() {
-    // Callbacks destroyed with the records below find no manager, so they touch nothing.
-    if (g_manager == this) {
-        g_manager = nullptr;
-        g_runtime = nullptr;
-    }
-}
+// Callbacks destroyed with the records find no manager, so they touch nothing: the runtime has
+// let go of its manager before destroying it.
+TweenManager::~TweenManager() = default;
 
 TweenManager* TweenManager::Current() {
     Runtime* runtime = Runtime::Current();
     if (runtime == nullptr) {
         return nullptr;
     }
-    if (g_manager != nullptr && g_runtime == runtime) {
-        return g_manager;
+    if (TweenManager* manager = runtime->FindService<TweenManager>()) {
+        return manager;
     }
-    // The runtime's hook owns the manager: it is destroyed with the runtime's events.
-    auto manager = std::make_shared<TweenManager>(PassKey{});
-    g_manager = manager.get();
-    g_runtime = runtime;
-    runtime->AfterLateUpdate().Add([manager] { manager->Update(); });
-    return g_manager;
+    return &runtime->AddService(std::make_unique<TweenManager>(PassKey{}));
 }
 
 TweenManager* TweenManager::Existing() {
     const Runtime* runtime = Runtime::Current();
-    return runtime != nullptr && g_runtime == runtime ? g_manager : nullptr;
+    return runtime != nullptr ? runtime->FindService<TweenManager>() : nullptr;
 }
 
 TweenManager* TweenManager::ForId(TweenId id) {

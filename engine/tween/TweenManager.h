@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/RuntimeService.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
@@ -19,15 +20,14 @@ struct TweenRecord;
 struct TweenFactory;
 } // namespace Detail
 
-// Runs the tweens of one Runtime. Made on first use for Runtime::Current() and owned by its
-// subscription to that runtime's AfterLateUpdate hook, so it lives exactly as long as the
-// runtime; game code reaches it through the Tweens functions and the handles.
+// Runs the tweens of one Runtime. Made on first use for Runtime::Current() and owned by that
+// runtime as one of its services, so it lives exactly as long as the runtime; game code
+// reaches it through the Tweens functions and the handles.
 //
-// When tweens advance: once per frame in AfterLateUpdate, after every Update, routine and
-// LateUpdate of the frame and before the frame's deferred destructions. So a tween sees the
-// game's changes of the same frame, and game code reads values one frame old. A frame hook
-// subscribed to AfterLateUpdate before the manager was made runs before it (a renderer that
-// wants this frame's values calls TweenManager::Current() before subscribing).
+// When tweens advance: once per frame after every Update, routine and LateUpdate of the frame,
+// before the AfterLateUpdate hook and the frame's deferred destructions. So a tween sees the
+// game's changes of the same frame, game code reads values one frame old, and a renderer in
+// AfterLateUpdate draws this frame's values.
 //
 // Each tween advances by the frame's Time::DeltaTime, or Time::UnscaledDeltaTime if it was
 // set to. A tween made before the tween step of a frame (in Start, Update, LateUpdate or
@@ -39,12 +39,14 @@ struct TweenFactory;
 // of the tween being stepped waits until its step is over. Records are pooled: killing a
 // tween recycles its record at the end of the next tween step, and once the pool has grown
 // to the number of tweens alive at once, advancing them allocates nothing.
-class TweenManager {
+class TweenManager final : public RuntimeService {
 public:
+    static constexpr ServiceSlot Slot = ServiceSlot::Tweens;
+
     // The manager of the running Runtime, made on first use; nullptr without a runtime.
     static TweenManager* Current();
 
-    ~TweenManager();
+    ~TweenManager() override;
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
@@ -85,6 +87,7 @@ private:
     TweenId Allocate(bool sequence);
     Detail::TweenRecord& Record(std::uint32_t index) { return *_records[index]; }
     void Update();
+    void OnAfterLateUpdate() override { Update(); }
     // Steps a tween outside sequences to `elapsed`, then carries out what its callbacks asked.
     void Step(Detail::TweenRecord& record, double elapsed);
     void Settle(Detail::TweenRecord& record);
