@@ -8,6 +8,7 @@
 
 #include "engine/scene/RuntimeService.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/detail/TweenPool.h"
 
 namespace Engine {
 
@@ -59,7 +60,7 @@ public:
     // The tweens and sequences alive outside sequences, playing or not.
     std::size_t ActiveCount() const;
     // The records made so far, in use or free.
-    std::size_t PoolSize() const { return _records.size(); }
+    std::size_t PoolSize() const { return _pool.Size(); }
 
 private:
     friend class Detail::TweenHandle;
@@ -85,7 +86,7 @@ private:
     static Detail::TweenRecord* FindTopLevel(TweenId id);
 
     TweenId Allocate(bool sequence);
-    Detail::TweenRecord& Record(std::uint32_t index) { return *_records[index]; }
+    Detail::TweenRecord& Record(std::uint32_t index) { return _pool.Record(index); }
     void Update();
     void OnAfterLateUpdate() override { Update(); }
     // Steps a tween outside sequences to `elapsed`, then carries out what its callbacks asked.
@@ -97,6 +98,9 @@ private:
     bool Goto(Detail::TweenRecord& record, double elapsed, Detail::TweenRecord& root);
     bool GotoTween(Detail::TweenRecord& record, double elapsed, Detail::TweenRecord& root);
     bool GotoSequence(Detail::TweenRecord& sequence, double elapsed, Detail::TweenRecord& root);
+    // After a move: OnUpdate, then OnComplete once the last loop is `finished`. False once a
+    // callback has killed `root`.
+    bool Report(Detail::TweenRecord& record, bool finished, Detail::TweenRecord& root);
     // Moves the play head of a sequence's parts from `from` to `to` (either way).
     bool MoveItems(Detail::TweenRecord& sequence, double from, double to, bool inclusive, Detail::TweenRecord& root);
     // Back to the start values, calling nothing.
@@ -107,15 +111,11 @@ private:
     void Kill(Detail::TweenRecord& record, bool complete);
     void KillSilently(Detail::TweenRecord& record);
     void MarkPartsKilled(Detail::TweenRecord& sequence);
-    void Recycle(std::uint32_t index);
     // Adds a part to a sequence: the tween `child`, or without one a callback.
     void AddPart(Detail::TweenRecord& sequence, double start, Detail::TweenRecord* child,
                  std::function<void()> callback);
 
-    std::uint32_t _serial;
-    // Owned one by one so that a record never moves while a callback runs.
-    std::vector<std::unique_ptr<Detail::TweenRecord>> _records;
-    std::vector<std::uint32_t> _free;
+    Detail::TweenPool _pool;
     // The tweens outside sequences, in order of creation; entries of killed or nested
     // records are dropped after each step.
     std::vector<Entry> _active;
