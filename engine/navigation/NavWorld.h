@@ -9,9 +9,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/NavMeshGeometry.h"
+#include "engine/navigation/detail/NavCrowd.h"
 #include "engine/scene/RuntimeService.h"
-
-struct dtCrowdAgent;
 
 namespace Engine {
 
@@ -69,7 +68,7 @@ public:
     // The level geometry the current mesh was built from.
     const NavMeshGeometry& Geometry() const { return _builtGeometry; }
 
-    std::span<NavMeshAgent* const> Agents() const { return _agents; }
+    std::span<NavMeshAgent* const> Agents() const { return _crowd.Agents(); }
     // One frame of the crowd: what the runtime does with the frame's delta before BeforeUpdate.
     void Step(float deltaTime);
     void OnBeforeUpdate() override;
@@ -86,7 +85,6 @@ public:
 
 private:
     friend class NavMeshAgent;
-    struct Crowd;
     struct PassKey {};
 
 public:
@@ -96,18 +94,9 @@ private:
     // Builds the mesh if the geometry changed; true when a mesh is there.
     bool EnsureMesh();
     void Rebuild();
-    // A crowd for the current mesh with room for every agent; each one placed anew.
-    void StartCrowd();
-    // Puts the agent into the crowd at the mesh point nearest to `position`; false if none.
-    bool Place(NavMeshAgent& agent, Vector3 position);
-    void Unplace(NavMeshAgent& agent);
+    // The agents' operations (see NavMeshAgent), carried out by the crowd once the mesh is
+    // up to date.
     void ApplyParameters(NavMeshAgent& agent);
-    // Places the agent in a new crowd at its node and sends it on to where it was going.
-    void Reseat(NavMeshAgent& agent);
-    // Places the agents that wait for a place (enabled while a new mesh was due).
-    void PlaceWaiting();
-
-    // The agents' operations (see NavMeshAgent).
     bool SetDestination(NavMeshAgent& agent, Vector3 target);
     bool SetPath(NavMeshAgent& agent, const NavMeshPath& path);
     void ResetPath(NavMeshAgent& agent);
@@ -116,17 +105,11 @@ private:
     void SetStopped(NavMeshAgent& agent, bool stopped);
     float RemainingDistance(const NavMeshAgent& agent) const;
     Vector3 Velocity(const NavMeshAgent& agent) const;
-    // Hands a polygon path to the agent's corridor. `partial`: it does not reach the target.
-    bool Follow(NavMeshAgent& agent, std::span<const std::uint32_t> polygons, Vector3 end, bool partial);
-
-    // After the crowd's step: the node's transform, and whether the agent arrived.
-    void Settle(NavMeshAgent& agent, float deltaTime);
-    void Arrive(NavMeshAgent& agent, float remaining);
-    bool TouchesArrivedNeighbour(const NavMeshAgent& agent, const dtCrowdAgent& crowdAgent, float gap) const;
     void DrawDebug() const;
 
     std::unique_ptr<NavMesh> _mesh;
-    std::unique_ptr<Crowd> _crowd;
+    // Declared after the mesh, so that it goes first.
+    Detail::NavCrowd _crowd;
     NavMeshGeometry _builtGeometry;
     bool _geometryChanged = false;
     bool _hasBuilt = false;
@@ -134,7 +117,6 @@ private:
     std::uint64_t _stepCount = 0;
     std::vector<NavFloor*> _floors;
     std::vector<NavObstacle*> _obstacles;
-    std::vector<NavMeshAgent*> _agents;
 };
 
 } // namespace Engine
