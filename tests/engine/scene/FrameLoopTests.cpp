@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/SceneTestSupport.h"
+#include "SceneTestSupport.h"
 #include "engine/core/Errors.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/input/InputState.h"
