@@ -16,7 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/TriggerPairs.h"
+#include "engine/physics/detail/TriggerPairs.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Runtime.h"

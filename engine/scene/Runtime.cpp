@@ -10,8 +10,8 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/RobustIteration.h"
-#include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/detail/RobustIteration.h"
+#include "engine/scene/detail/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {

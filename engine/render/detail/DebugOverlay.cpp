@@ -6,7 +6,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/DebugDraw.h"
-#include "engine/render/TinyFont.h"
+#include "engine/render/detail/TinyFont.h"
 #include "engine/render/detail/RenderFrame.h"
 
 namespace Engine::Detail {
