@@ -135,6 +135,8 @@ DecodedSaveFile LocalFileStorage::Decrypt(std::string_view name, const FileText&
         MoveAside(name, decoded);
         return decoded;
     }
+    // Readable again: should it break once more, that is news worth a line.
+    _unusableReported.erase(std::string(name));
     DecodedSaveFile decoded;
     try {
         decoded = _decode(file.Text, Engine::Clock::Current().UtcNow().ToFileTimeUtc());
@@ -182,8 +184,14 @@ void LocalFileStorage::MoveAside(std::string_view name, const DecodedSaveFile& d
     const fs::file_type type = fs::symlink_status(path, error).type();
     // A folder is no save file, and a write fails on it rather than replace it.
     if (type == fs::file_type::directory || type == fs::file_type::not_found || error) {
-        Engine::Log::Warning(Concat({"The save file ", Quoted(path), " cannot be used (", decoded.Detail,
-                                     "); the game goes on without it."}));
+        // Every save reads the backup again; a file that stays unusable for the same reason is said
+        // once, not at every retry.
+        std::string& reported = _unusableReported[std::string(name)];
+        if (reported != decoded.Detail) {
+            reported = decoded.Detail;
+            Engine::Log::Warning(Concat({"The save file ", Quoted(path), " cannot be used (", decoded.Detail,
+                                         "); the game goes on without it."}));
+        }
         return;
     }
     const std::string aside = AsideName(name);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <future>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -110,6 +111,8 @@ private:
     Zelt::Saving::FileSaveLoad _source;
     Decoder _decode;
     std::future<void> _backupRefresh;
+    // The last reason logged for each file that could be neither read nor moved aside.
+    std::map<std::string, std::string, std::less<>> _unusableReported;
 };
 
 } // namespace Game::Core
