@@ -91,17 +91,19 @@ std::future<GameInfoStateData> LocalFileStorage::LoadAsync() {
     });
 }
 
-void LocalFileStorage::Save(const GameInfoStateData& data) {
+SaveBranch LocalFileStorage::Save(const GameInfoStateData& data) {
     const DecodedSaveFile backup = Decrypt(_backupFileName, Read(_backupFileName));
     // The read above ran after any refresh queued before it, so the refresh is over by now.
     CollectBackupRefresh(false);
-    if (SaveFileChoice::ForSave(data, backup.Data) == SaveBranch::StoreData) {
+    const SaveBranch branch = SaveFileChoice::ForSave(data, backup.Data);
+    if (branch == SaveBranch::StoreData) {
         const std::string text = SaveFileCodec::Encode(data);
         _source.Save(text, _fileName);
         _source.Save(text, _backupFileName);
     } else {
         _source.Save(SaveFileCodec::Encode(backup.Data), _fileName);
     }
+    return branch;
 }
 
 std::future<void> LocalFileStorage::SaveAsync(const GameInfoStateData& data) {

@@ -71,9 +71,9 @@ public:
     LoadResult LoadDetailed();
 
     // Reads the backup, then either writes the data to the main file and then to the backup, or
-    // puts the backup's game back into the main file. Waits for the writes; a failing write
-    // throws std::filesystem::filesystem_error.
-    void Save(const GameInfoStateData& data);
+    // puts the backup's game back into the main file, and says which. Waits for the writes; a
+    // failing write throws std::filesystem::filesystem_error.
+    SaveBranch Save(const GameInfoStateData& data);
 
     // The files are read in the background from now on; the decoding, the choice and the backup
     // refresh happen in the thread that first waits for the result, which must happen while this
