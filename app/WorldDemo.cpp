@@ -118,6 +118,11 @@ int QuitAndReport(const Engine::Scene& scene, bool saves) {
         std::printf("Saved game: %s\n",
                     (Engine::DataFolder::Path() / std::string(Game::Core::LocalFileStorage::FileName())).string().c_str());
         return 0;
+    case Game::Core::SavingGame::QuitSave::BackupAhead:
+        std::printf("Not saved: the backup file in %s holds a later save than the device's clock shows, so it was "
+                    "kept.\n",
+                    Engine::DataFolder::Path().string().c_str());
+        return 0;
     case Game::Core::SavingGame::QuitSave::Failed:
         std::fprintf(stderr, "world-demo: the game was not saved: %s\n", scheduler->FailureReason().c_str());
         return 1;
