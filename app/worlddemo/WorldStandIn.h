@@ -16,6 +16,7 @@ class GameCurrency;
 namespace Game::GameWorld {
 class ProductsStorageCollection;
 class TotalShelves;
+class World;
 } // namespace Game::GameWorld
 namespace Game::GameWorld::Service {
 class ServiceGroup;
@@ -53,10 +54,17 @@ public:
 private:
     // Lets the scene's pieces go, then the state.
     void TearDown();
+    // Sets the shelves, the racks and the checkouts up one by one, for a scene without a World.
+    void InitPieces();
+    // A scene with a World is set up through it, in the store's own order, with every counter
+    // serving on its own; false when the scene has none.
+    bool InitWorld();
+    void DestroyWorld();
 
     Engine::WeakRef<Game::GameWorld::TotalShelves> _shelves;
     Engine::WeakRef<Game::GameWorld::ProductsStorageCollection> _racks;
     Engine::WeakRef<Game::GameWorld::Service::ServiceGroup> _checkouts;
+    Engine::WeakRef<Game::GameWorld::World> _world;
     Game::Core::DesignData _design;
     std::unique_ptr<Game::Core::GameCurrency> _currency;
     std::unique_ptr<Game::Core::BusinessState> _business;
