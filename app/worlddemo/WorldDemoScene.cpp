@@ -16,10 +16,33 @@
 #include "state/saving/SaveLoad.h"
 #include "worlddemo/CheckoutFeeder.h"
 #include "worlddemo/WorldStandIn.h"
+#include "engine/resources/Resources.h"
+#include "world/building/Building.h"
+#include "worlddemo/BuildingFeeder.h"
 
 namespace WorldDemo {
 
 namespace {
+
+Game::GameWorld::Buildable::Building* BuildingOf(Engine::Scene& scene) {
+    Engine::Node* node = scene.Find(Paths::Building);
+    return node != nullptr ? node->GetComponent<Game::GameWorld::Buildable::Building>() : nullptr;
+}
+
+// The places of every shelf of the world scenes.
+constexpr int ShelfPlaces = 4;
+
+// Visitors need something to take: the open shelves of a store with a building start full.
+Game::Core::WorldStateData StartFor(Engine::Scene& scene) {
+    Game::Core::WorldStateData start = WorldStandIn::NewGame(StartMoney, {OpenShelf});
+    if (BuildingOf(scene) != nullptr) {
+        start.Business.Shelves.Content.push_back({.Id = 1, .IsOpen = true, .FillOpenPrice = 0.0, .ProductsCount = 0});
+        for (Game::Core::ShelfStateData& shelf : start.Business.Shelves.Content) {
+            shelf.ProductsCount = ShelfPlaces;
+        }
+    }
+    return start;
+}
 
 // Every look in data/Templates/Visitors/, by template name, in a fixed order.
 std::vector<std::string> VisitorTemplates() {
@@ -35,6 +58,17 @@ std::vector<std::string> VisitorTemplates() {
     return names;
 }
 
+void FeedBuilding(Engine::Scene& scene) {
+    Game::GameWorld::Buildable::Building* building = BuildingOf(scene);
+    const Engine::Node* spawn = scene.Find(Paths::StreetSpawn);
+    const Engine::Node* exit = scene.Find(Paths::StreetExit);
+    if (building == nullptr || spawn == nullptr || exit == nullptr) {
+        return;
+    }
+    auto& feeder = scene.CreateNode("Visitor feeder").AddComponent<BuildingFeeder>();
+    feeder.Set(*building, VisitorTemplates(), spawn->Position(), exit->Position(), StreetVisitorInterval);
+}
+
 } // namespace
 
 WorldStandIn& Load(Engine::Scene& scene, const std::string& path, bool saves) {
@@ -45,7 +79,8 @@ WorldStandIn& Load(Engine::Scene& scene, const std::string& path, bool saves) {
     }
     auto& standIn = scene.CreateNode("World start").AddComponent<WorldStandIn>();
     // Errors name the file as the scene loader's own errors do.
-    standIn.Build(Engine::SceneFiles::FileOf(path), WorldStandIn::NewGame(StartMoney, {OpenShelf}));
+    standIn.Build(Engine::SceneFiles::FileOf(path), StartFor(scene));
+    FeedBuilding(scene);
     return standIn;
 }
 

@@ -12,7 +12,9 @@
 #include "state/StartingSavedData.h"
 #include "time/timer/TimerTicker.h"
 #include "visitors/common/GlobalVisitorMovement.h"
+#include "world/service/CheckoutCounter.h"
 #include "world/service/ServiceGroup.h"
+#include "world/World.h"
 #include "world/WorldDataError.h"
 #include "world/player/PlayerMovement.h"
 #include "world/products/ProductsCreator.h"
@@ -26,6 +28,18 @@ namespace {
 template <typename T>
 T* Find(const Engine::Component& self) {
     return self.GetNode().GetScene()->FindFirst<T>(true);
+}
+
+template <typename T>
+std::vector<T*> FindAll(const Engine::Component& self) {
+    std::vector<T*> found;
+    const Engine::Scene& scene = *self.GetNode().GetScene();
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+        for (T* t : scene.Root(i).GetComponentsInChildren<T>()) {
+            found.push_back(t);
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -46,14 +60,18 @@ Game::Core::WorldStateData WorldStandIn::NewGame(double money, const std::vector
     return data;
 }
 
-void WorldStandIn::BuildState(const Game::Core::WorldStateData& start) {
+void WorldStandIn::BuildState(const Game::Core::WorldStateData& start, const Game::Core::DesignData* design) {
     Game::Core::GameInfoStateData record = Game::Core::StartingSavedData().GetData();
     record.World = start;
     Engine::Node& node = GetNode().GetScene()->CreateNode("Game state");
     auto& gameInfo = node.AddComponent<Game::Core::GameInfo>();
     _gameInfo = &gameInfo;
     try {
-        gameInfo.Init(record);
+        if (design != nullptr) {
+            gameInfo.Init(record, *design);
+        } else {
+            gameInfo.Init(record);
+        }
     } catch (...) {
         ReleaseState();
         throw;
@@ -72,23 +90,24 @@ void WorldStandIn::ReleaseState() {
 }
 
 void WorldStandIn::Build(const std::string& sceneFile, const Game::Core::WorldStateData& start) {
+    Build(sceneFile, start, nullptr);
+}
+
+void WorldStandIn::Build(const std::string& sceneFile, const Game::Core::WorldStateData& start,
+                         const Game::Core::DesignData& design) {
+    Build(sceneFile, start, &design);
+}
+
+void WorldStandIn::Build(const std::string& sceneFile, const Game::Core::WorldStateData& start,
+                         const Game::Core::DesignData* design) {
     TearDown();
-    BuildState(start);
+    BuildState(start, design);
     try {
         if (auto* creator = Find<Game::GameWorld::ProductsCreator>(*this)) {
             creator->Init(_business->Products());
         }
-        _shelves = Find<Game::GameWorld::TotalShelves>(*this);
-        _racks = Find<Game::GameWorld::ProductsStorageCollection>(*this);
-        if (auto* shelves = _shelves.Get()) {
-            shelves->Init(_business->Shelves());
-        }
-        if (auto* racks = _racks.Get()) {
-            racks->Init(_business->Products());
-        }
-        _checkouts = Find<Game::GameWorld::Service::ServiceGroup>(*this);
-        if (auto* checkouts = _checkouts.Get()) {
-            checkouts->Init(_business->ServicePlaces());
+        if (!InitWorld()) {
+            InitPieces();
         }
     } catch (const Engine::SceneFileError& error) {
         TearDown();
@@ -107,6 +126,42 @@ void WorldStandIn::Build(const std::string& sceneFile, const Game::Core::WorldSt
     }
 }
 
+void WorldStandIn::InitPieces() {
+    _shelves = Find<Game::GameWorld::TotalShelves>(*this);
+    _racks = Find<Game::GameWorld::ProductsStorageCollection>(*this);
+    if (auto* shelves = _shelves.Get()) {
+        shelves->Init(_business->Shelves());
+    }
+    if (auto* racks = _racks.Get()) {
+        racks->Init(_business->Products());
+    }
+    _checkouts = Find<Game::GameWorld::Service::ServiceGroup>(*this);
+    if (auto* checkouts = _checkouts.Get()) {
+        checkouts->Init(_business->ServicePlaces());
+    }
+}
+
+bool WorldStandIn::InitWorld() {
+    _world = Find<Game::GameWorld::World>(*this);
+    Game::GameWorld::World* world = _world.Get();
+    if (world == nullptr) {
+        return false;
+    }
+    world->Init();
+    // Until cashiers work the counters, every open counter serves as if the player stood there.
+    for (auto* counter : FindAll<Game::GameWorld::Service::CheckoutCounter>(*this)) {
+        counter->SetAlwaysSelected(true);
+    }
+    return true;
+}
+
+void WorldStandIn::DestroyWorld() {
+    if (auto* world = _world.Get()) {
+        world->Destroy();
+    }
+    _world.Reset();
+}
+
 void WorldStandIn::OnDestroy() { TearDown(); }
 
 void WorldStandIn::TearDown() {
@@ -115,6 +170,7 @@ void WorldStandIn::TearDown() {
         return;
     }
     // A piece already gone has let go of the state itself.
+    DestroyWorld();
     if (auto* shelves = _shelves.Get()) {
         shelves->Destroy();
     }

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "state/configs/DesignData.h"
 #include "state/data/WorldStateData.h"
 
 namespace Game::Core {
@@ -15,6 +16,7 @@ class GameInfo;
 namespace Game::GameWorld {
 class ProductsStorageCollection;
 class TotalShelves;
+class World;
 } // namespace Game::GameWorld
 namespace Game::GameWorld::Service {
 class ServiceGroup;
@@ -41,6 +43,9 @@ public:
     // field; nothing is left built then and the timers stay off. The scene's save scheduler saves
     // the game through the scene's SaveLoad, when there is one.
     void Build(const std::string& sceneFile, const Game::Core::WorldStateData& start);
+    // The same with design data already in memory.
+    void Build(const std::string& sceneFile, const Game::Core::WorldStateData& start,
+               const Game::Core::DesignData& design);
     bool IsBuilt() const { return _business != nullptr; }
 
     Game::Core::GameInfo& GameState() const { return *_gameInfo.Get(); }
@@ -50,14 +55,21 @@ public:
     void OnDestroy() override;
 
 private:
+    void Build(const std::string& sceneFile, const Game::Core::WorldStateData& start, const Game::Core::DesignData* design);
     // Lets the scene's pieces go, then the state.
     void TearDown();
+    // Sets the shelves, the racks and the checkouts up one by one, for a scene without a World.
+    void InitPieces();
+    // A scene with a World is set up through it, in the store's own order, with every counter
+    // serving on its own; false when the scene has none.
+    bool InitWorld();
+    void DestroyWorld();
 
     Engine::WeakRef<Game::GameWorld::TotalShelves> _shelves;
     Engine::WeakRef<Game::GameWorld::ProductsStorageCollection> _racks;
     Engine::WeakRef<Game::GameWorld::Service::ServiceGroup> _checkouts;
     // Makes the "Game state" node and loads the record into its GameInfo.
-    void BuildState(const Game::Core::WorldStateData& start);
+    void BuildState(const Game::Core::WorldStateData& start, const Game::Core::DesignData* design);
     // Takes the "Game state" node down with the tree it holds.
     void ReleaseState();
 
@@ -65,6 +77,7 @@ private:
     // Parts of the GameInfo's tree, while it is loaded.
     Game::Core::GameCurrency* _currency = nullptr;
     Game::Core::BusinessState* _business = nullptr;
+    Engine::WeakRef<Game::GameWorld::World> _world;
 };
 
 } // namespace WorldDemo
