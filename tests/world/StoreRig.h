@@ -30,8 +30,9 @@ protected:
     Game::GameWorld::TrashContainer* trash = nullptr;
     Game::GameWorld::PlayerStorage* storage = nullptr;
 
-    void Build(double money, const Game::Core::BusinessStateData& data = {}) {
-        MakeState(money, data);
+    void Build(double money, const Game::Core::BusinessStateData& data = {},
+               const Game::Core::DesignData& design = SmallDesign()) {
+        MakeState(money, data, design);
         Engine::Node& player = PlayerNode();
         storage = &player.AddComponent<Game::GameWorld::PlayerStorage>();
         SetRef(*player.GetComponent<Game::GameWorld::Player>(), "_storage", player);

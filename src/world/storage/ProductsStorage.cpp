@@ -17,7 +17,7 @@
 
 namespace Game::GameWorld {
 
-ProductsStorage::ProductsStorage() = default;
+ProductsStorage::ProductsStorage() : _loadTimer(std::make_unique<Zelt::Time::Timer::ProgressTimer>()) {}
 
 ProductsStorage::~ProductsStorage() { Destroy(); }
 
@@ -32,7 +32,6 @@ void ProductsStorage::Describe(Engine::Fields<ProductsStorage>& f) {
 void ProductsStorage::Init(Core::ProductState& productState) {
     Destroy();
     _productState = &productState;
-    _loadTimer = std::make_unique<Zelt::Time::Timer::ProgressTimer>();
     if (productState.IsOpen()) {
         GetNode().SetActive(true);
     } else {
