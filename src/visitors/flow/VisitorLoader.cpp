@@ -12,6 +12,7 @@
 #include "engine/serialization/Fields.h"
 #include "state/BusinessState.h"
 #include "state/ServicePlaceState.h"
+#include "state/ServicePlaceStateCollection.h"
 #include "state/ShelfStateCollection.h"
 #include "state/VisitorsInsideState.h"
 #include "visitors/common/Visitor.h"
@@ -66,12 +67,36 @@ std::string VisitorLoader::RefusedWarning(int placeId, const Core::VisitorsInsid
            " could not take back its saved visitors; dropped from there on: " + list;
 }
 
+namespace {
+
+// Whether the state still holds visitors saved inside the store.
+bool HasSavedVisitorsInside() {
+    const Core::BusinessState* business = Core::BusinessState::Instance();
+    if (business == nullptr) {
+        return false;
+    }
+    if (!business->Shelves().VisitorsInside().LoadData.Content.empty()) {
+        return true;
+    }
+    for (const Core::ServicePlaceState& place : business->ServicePlaces()) {
+        if (!place.VisitorsInside().LoadData.Content.empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void VisitorLoader::Init() {
     LoadStreetVisitors();
     IGeneralRoom* room = _generalRoom.Get();
     if (room == nullptr) {
-        // The saved visitors stay in the state, to be written again with the next save.
-        Engine::Log::Error(Where() + ": _generalRoom is missing; the visitors saved inside are not put back");
+        // A street without a store has nobody inside to put back. Otherwise the saved visitors
+        // stay in the state, to be written again with the next save.
+        if (HasSavedVisitorsInside()) {
+            Engine::Log::Error(Where() + ": _generalRoom is missing; the visitors saved inside are not put back");
+        }
         return;
     }
     LoadCheckoutVisitors(*room);

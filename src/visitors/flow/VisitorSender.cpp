@@ -34,8 +34,9 @@ void VisitorSender::Start() {
         if (Core::BusinessState* business = Core::BusinessState::Instance()) {
             Init(business->VisitorFlow());
         } else {
-            Engine::Log::Error(TypeInfo().Name + " on '" + Engine::FieldCodec::PathOf(GetNode()) +
-                               "': there is no visitor flow (no store state is loaded): nobody is sent");
+            // A scene opened without a game (a test street) has no flow to follow.
+            Engine::Log::Warning(TypeInfo().Name + " on '" + Engine::FieldCodec::PathOf(GetNode()) +
+                                 "': there is no visitor flow (no store state is loaded): nobody is sent");
             return;
         }
     }
