@@ -6,6 +6,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "state/BusinessState.h"
+#include "state/configs/DesignData.h"
+#include "state/StateTestSupport.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/flow/FlowStreetTest.h"
 #include "visitors/flow/VisitorCreator.h"
@@ -147,6 +150,24 @@ TEST_F(VisitorSenderTest, VisitorsGoHomeToTheirPoolsAndAreSentAgain) {
         const Engine::Node& visitor = Level->Find("Visitors")->Child(i);
         EXPECT_TRUE(visitor.GetComponent<Game::Visitors::Common::Visitor>()->Info().ProductsIds.empty());
     }
+}
+
+// Given no flow, the sender follows the live state's: a new game with one of four shelves open
+// sends 17.5 visitors a minute (60 ÷ 17.5 = 3.43 s, 23 steps), and opening the other three
+// raises it to 70 (6 steps).
+TEST_F(VisitorSenderTest, FollowsTheStoresVisitorFlowWhenGivenNone) {
+    const Game::Core::DesignData design = StateTests::SmallStoreWithFreeStart();
+    const Game::Core::BusinessStateData saved;
+    auto business = std::make_unique<Game::Core::BusinessState>(design, saved);
+    ASSERT_DOUBLE_EQ(business->VisitorFlow().Value(), 17.5);
+    MakeSender(0.0);
+    Engine::DestroyImmediate(*Sender);
+    Sender = &Add<VisitorSender>("Live sender", R"({"_wayGroup": "Streets", "_visitorCreator": "Creator"})");
+    const std::vector<int> intervals = Intervals(1, 20.0);
+    ASSERT_EQ(intervals.size(), 1u);
+    EXPECT_EQ(intervals[0], 23 * FramesPerStep + 1);
+    EXPECT_DOUBLE_EQ(Sender->GetFullFlow(), 0.25);
+    Driver.Scenes().UnloadAll(); // the scene goes before the state it follows
 }
 
 TEST_F(VisitorSenderTest, ASenderWithoutItsPiecesLogsAndSendsNobody) {
