@@ -28,6 +28,7 @@ VisitorCreator::~VisitorCreator() = default;
 void VisitorCreator::Describe(Engine::Fields<VisitorCreator>& f) {
     f.Field("_visitorTemplates", &VisitorCreator::_visitorTemplates);
     f.Field("_parentVisitors", &VisitorCreator::_parentVisitors);
+    f.Field("_prewarmCount", &VisitorCreator::_prewarmCount);
 }
 
 void VisitorCreator::OnAwake() {
@@ -35,6 +36,16 @@ void VisitorCreator::OnAwake() {
     // state cannot look into a visitor itself, so the side that makes visitors tells it how.
     Core::VisitorsInsideState::SetProductIdsReader(&ReadProductIds);
     MakePools();
+    if (_prewarmCount > 0) {
+        Prewarm(static_cast<std::size_t>(_prewarmCount));
+    }
+}
+
+void VisitorCreator::Prewarm(std::size_t perLook) {
+    MakePools();
+    for (const std::unique_ptr<Engine::ObjectPool>& pool : _pools) {
+        pool->Prewarm(perLook);
+    }
 }
 
 void VisitorCreator::OnDestroy() {

@@ -32,13 +32,19 @@ public:
     ~VisitorCreator() override;
 
     // Designer-set fields: _visitorTemplates (template names, "Visitors/Shopper"),
-    // _parentVisitors (the node the visitors are put under; none: the scene's roots).
+    // _parentVisitors (the node the visitors are put under; none: the scene's roots),
+    // _prewarmCount (visitors of each look made up front, so that the first ones sent make none).
     static void Describe(Engine::Fields<VisitorCreator>& f);
 
     // A visitor at the position of _parentVisitors (of this node when there is none).
     Common::Visitor* GetRandom();
     // A visitor at `position`, identity rotation, active; nullptr when no template can make one.
     Common::Visitor* GetRandom(Engine::Vector3 position);
+
+    // Makes parked visitors until each look has `perLook` waiting. The looks are drawn at
+    // random, so a look's pool can run dry below the peak number of visitors: a pool that
+    // covers the peak for every look never makes one while the game runs.
+    void Prewarm(std::size_t perLook);
 
     // Visitors made and not yet back in their pools.
     std::size_t ActiveCount();
@@ -53,6 +59,7 @@ private:
 
     std::vector<std::string> _visitorTemplates;
     Engine::WeakRef<Engine::Node> _parentVisitors;
+    int _prewarmCount = 0;
     // One pool per usable template, with the template's name beside it.
     std::vector<std::unique_ptr<Engine::ObjectPool>> _pools;
     std::vector<std::string> _poolNames;

@@ -106,7 +106,7 @@ TEST(VisitorFlowComponents, AreRegisteredWithTheirDesignerFields) {
         std::vector<std::string> Fields;
     };
     const Case cases[] = {
-        {"VisitorCreator", {"_visitorTemplates", "_parentVisitors"}},
+        {"VisitorCreator", {"_visitorTemplates", "_parentVisitors", "_prewarmCount"}},
         {"VisitorSender", {"_wayGroup", "_visitorCreator"}},
         {"VisitorLoader", {"_visitorCreator", "_generalRoom", "_visitorSender", "_parentPoints", "_points", "_maxFlow"}},
         {"InterceptWayGroup", {"_isExitWayGroup", "_inWay", "_outWay", "_interceptChance"}},
