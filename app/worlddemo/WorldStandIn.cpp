@@ -1,6 +1,5 @@
 #include "worlddemo/WorldStandIn.h"
 
-#include <utility>
 
 #include "common/scientific_notation/ScientificNotationData.h"
 #include "control/InputControl.h"
@@ -9,6 +8,8 @@
 #include "engine/serialization/SceneFileError.h"
 #include "state/BusinessState.h"
 #include "state/GameCurrency.h"
+#include "state/GameInfo.h"
+#include "state/StartingSavedData.h"
 #include "time/timer/TimerTicker.h"
 #include "visitors/common/GlobalVisitorMovement.h"
 #include "world/service/ServiceGroup.h"
@@ -45,16 +46,34 @@ Game::Core::WorldStateData WorldStandIn::NewGame(double money, const std::vector
     return data;
 }
 
-void WorldStandIn::Build(const std::string& sceneFile, const Game::Core::WorldStateData& start) {
-    Build(sceneFile, start, Game::Core::DesignData::Load());
+void WorldStandIn::BuildState(const Game::Core::WorldStateData& start) {
+    Game::Core::GameInfoStateData record = Game::Core::StartingSavedData().GetData();
+    record.World = start;
+    Engine::Node& node = GetNode().GetScene()->CreateNode("Game state");
+    auto& gameInfo = node.AddComponent<Game::Core::GameInfo>();
+    _gameInfo = &gameInfo;
+    try {
+        gameInfo.Init(record);
+    } catch (...) {
+        ReleaseState();
+        throw;
+    }
+    _currency = &gameInfo.World().Currency();
+    _business = &gameInfo.World().Business();
 }
 
-void WorldStandIn::Build(const std::string& sceneFile, const Game::Core::WorldStateData& start,
-                         Game::Core::DesignData design) {
+void WorldStandIn::ReleaseState() {
+    _business = nullptr;
+    _currency = nullptr;
+    if (Game::Core::GameInfo* gameInfo = _gameInfo.Get()) {
+        Engine::DestroyImmediate(gameInfo->GetNode());
+    }
+    _gameInfo.Reset();
+}
+
+void WorldStandIn::Build(const std::string& sceneFile, const Game::Core::WorldStateData& start) {
     TearDown();
-    _design = std::move(design);
-    _currency = std::make_unique<Game::Core::GameCurrency>(start.Currency);
-    _business = std::make_unique<Game::Core::BusinessState>(_design, start.Business);
+    BuildState(start);
     try {
         if (auto* creator = Find<Game::GameWorld::ProductsCreator>(*this)) {
             creator->Init(_business->Products());
@@ -92,6 +111,7 @@ void WorldStandIn::OnDestroy() { TearDown(); }
 
 void WorldStandIn::TearDown() {
     if (_business == nullptr) {
+        ReleaseState();
         return;
     }
     // A piece already gone has let go of the state itself.
@@ -104,8 +124,7 @@ void WorldStandIn::TearDown() {
     if (auto* checkouts = _checkouts.Get()) {
         checkouts->Destroy();
     }
-    _business.reset();
-    _currency.reset();
+    ReleaseState();
 }
 
 } // namespace WorldDemo
