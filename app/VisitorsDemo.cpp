@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "CommandLine.h"
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/input/Input.h"
@@ -43,7 +43,7 @@
 #include "engine/window/WindowDriver.h"
 #include "settings/GameSettings.h"
 #include "settings/SettingsBoolValue.h"
-#include "state/data/GameSettingsData.h"
+#include "settings/GameSettingsData.h"
 #include "visitors/common/GlobalVisitorMovement.h"
 #include "visitors/common/GlobalVisitorMovementGroup.h"
 #include "visitors/common/Visitor.h"

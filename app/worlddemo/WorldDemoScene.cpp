@@ -1,6 +1,6 @@
 #include "worlddemo/WorldDemoScene.h"
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialization/SceneFiles.h"

@@ -9,6 +9,8 @@
 #include "world/money/MoneyStack.h"
 #include "world/openable/EntityFillOpener.h"
 #include "world/player/Player.h"
+#include "world/player/PlayerSelectableArea.h"
+#include "world/player/PlayerSelectableGroup.h"
 #include "world/player/PlayerAnimations.h"
 #include "world/player/PlayerMovement.h"
 #include "world/player/PlayerStorage.h"
@@ -42,6 +44,8 @@ void RegisterWorldComponents(Engine::ComponentRegistry& registry) {
     }
     // One registration per line, so that additions from several hands merge cleanly.
     registry.Register<Player>();
+    registry.Register<Game::Selectable::PlayerSelectableArea>();
+    registry.Register<Game::Selectable::PlayerSelectableGroup>();
     registry.Register<PlayerStorage>();
     registry.Register<PortableStorage>();
     registry.Register<PlayerMovement>();
