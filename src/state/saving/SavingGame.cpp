@@ -169,7 +169,9 @@ void SavingGame::ApplicationOnQuitting() {
         return;
     }
     switch (SaveData()) {
-    case Outcome::Saved: _quitResult = QuitSave::Saved; break;
+    case Outcome::Saved:
+        _quitResult = _saveLoad->LastSaveStoredData() ? QuitSave::Saved : QuitSave::BackupAhead;
+        break;
     case Outcome::Skipped: _quitResult = QuitSave::NothingToSave; break;
     case Outcome::Failed: _quitResult = QuitSave::Failed; break;
     }

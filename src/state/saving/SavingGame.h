@@ -39,6 +39,9 @@ public:
         NotQuit,
         // The game was written.
         Saved,
+        // The files were written, but the backup holds a later save of this game than the device's
+        // clock shows, so it went back into the main file and this run's progress was not stored.
+        BackupAhead,
         // There was nothing to write: no loaded game, no SaveLoad, or a record of another game.
         NothingToSave,
         // The write failed; FailureReason says why.
