@@ -7,10 +7,17 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Time.h"
+#include "engine/serialization/Fields.h"
 #include "state/GameInfo.h"
 #include "state/saving/SaveLoad.h"
 
 namespace Game::Core {
+
+void SavingGame::Describe(Engine::Fields<SavingGame>& f) {
+    f.Field("_gameInfo", &SavingGame::_gameInfo);
+    f.Field("_saveLoad", &SavingGame::_saveLoad);
+    f.Field("_interval", &SavingGame::_interval);
+}
 
 SavingGame::SavingGame() = default;
 

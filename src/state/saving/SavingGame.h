@@ -4,6 +4,7 @@
 
 #include "core/monocache/MonoCache.h"
 #include "engine/scene/Object.h"
+#include "engine/serialization/Forward.h"
 #include "state/GameInfo.h"
 #include "state/saving/SaveLoad.h"
 
@@ -54,6 +55,8 @@ public:
     // The first scheduler to reach its first frame; nullptr before that and once it is destroyed.
     static SavingGame* Instance() { return _instance; }
 
+    // Designer-set fields for scene files: _gameInfo, _saveLoad, _interval.
+    static void Describe(Engine::Fields<SavingGame>& f);
     // Designer-set. Without them the scene's singletons are taken at the first frame.
     void SetGameInfo(GameInfo* gameInfo) { _gameInfo = gameInfo; }
     void SetSaveLoad(SaveLoad* saveLoad) { _saveLoad = saveLoad; }
