@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/GameComponents.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialization/SceneFiles.h"
+#include "game/GameComponents.h"
 #include "state/BusinessState.h"
 #include "state/ShelfState.h"
 #include "state/saving/SaveLoad.h"

@@ -1,3 +1,4 @@
+#include "world/flow/VisitorLoader.h"
 #include "world/WorldComponents.h"
 
 #include "engine/serialization/ComponentRegistry.h"
@@ -11,6 +12,8 @@
 #include "world/money/MoneyStack.h"
 #include "world/openable/EntityFillOpener.h"
 #include "world/player/Player.h"
+#include "world/player/PlayerSelectableArea.h"
+#include "world/player/PlayerSelectableGroup.h"
 #include "world/player/PlayerAnimations.h"
 #include "world/player/PlayerMovement.h"
 #include "world/player/PlayerStorage.h"
@@ -49,6 +52,10 @@ void RegisterWorldComponents(Engine::ComponentRegistry& registry) {
     }
     // One registration per line, so that additions from several hands merge cleanly.
     registry.Register<Player>();
+    // Restores the saved visitors into the store's places.
+    registry.Register<Game::Visitors::VisitorLoader>();
+    registry.Register<Game::Selectable::PlayerSelectableArea>();
+    registry.Register<Game::Selectable::PlayerSelectableGroup>();
     registry.Register<PlayerStorage>();
     registry.Register<PortableStorage>();
     registry.Register<PlayerMovement>();

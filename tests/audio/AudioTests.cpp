@@ -11,7 +11,7 @@
 #include "control/ZeltInput.h"
 #include "engine/audio/AudioTestSupport.h"
 #include "engine/ui/Slider.h"
-#include "state/data/GameSettingsData.h"
+#include "settings/GameSettingsData.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include "audio/Audio.h"
 #include "audio/Music.h"
-#include "audio/MusicLauncher.h"
+#include "control/MusicLauncher.h"
 #include "audio/TapOnButton.h"
 #include "control/taps/WebGLTapOnFieldAction.h"
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTestSupport.h"
 #include "engine/headless/HeadlessDriver.h"
@@ -28,8 +28,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestSupport.h"
 #include "settings/GameSettings.h"
-#include "settings/ui/AudioSettingsDisplay.h"
-#include "state/data/GameSettingsData.h"
+#include "ui/settings/AudioSettingsDisplay.h"
+#include "settings/GameSettingsData.h"
 #include "ui/switches/ClickerSwitch.h"
 
 namespace SoundSceneTests {

@@ -4,7 +4,7 @@
 
 #include "SoundSceneSupport.h"
 #include "engine/ui/Slider.h"
-#include "state/data/GameSettingsData.h"
+#include "settings/GameSettingsData.h"
 
 namespace {
 

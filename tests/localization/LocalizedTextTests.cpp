@@ -14,7 +14,7 @@
 #include "localization/Localization.h"
 #include "localization/LocalizedText.h"
 #include "localization/TableFolder.h"
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 
 namespace {
 

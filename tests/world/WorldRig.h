@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "core/monocache/GlobalUpdate.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/resources/Resources.h"

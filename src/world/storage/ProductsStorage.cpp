@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "control/player/PlayerSelectableArea.h"
+#include "world/player/PlayerSelectableArea.h"
 #include "engine/scene/Node.h"
 #include "engine/serialization/Fields.h"
 #include "localization/Localized.h"

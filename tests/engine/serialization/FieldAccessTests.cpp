@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/GameFocus.h"
-#include "core/PauseGame.h"
+#include "time/PauseGame.h"
 #include "core/monocache/GlobalUpdate.h"
 #include "core/tools/FPSInstaller.h"
 #include "core/tools/RandomRotation.h"

@@ -1,6 +1,6 @@
 #include "engine/serialization/SceneFileTestSupport.h"
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "time/timer/TimerTicker.h"
 

@@ -4,7 +4,7 @@
 
 #include "common/Openable.h"
 #include "time/timer/ITimer.h"
-#include "time/timer/ui/TimerDisplay.h"
+#include "ui/timer/TimerDisplay.h"
 #include "ui/UiTestScene.h"
 #include "ui/switches/ClickerSwitch.h"
 #include "ui/switches/OpennessState.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "core/monocache/GlobalUpdate.h"
 #include "engine/math/Quaternion.h"
 #include "engine/pool/ObjectPool.h"
