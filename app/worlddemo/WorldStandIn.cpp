@@ -11,7 +11,10 @@
 #include "state/GameCurrency.h"
 #include "time/timer/TimerTicker.h"
 #include "visitors/common/GlobalVisitorMovement.h"
+#include "engine/serialization/Fields.h"
+#include "world/service/CashierControlCollection.h"
 #include "world/service/ServiceGroup.h"
+#include "world/staff/StockClerkControlCollection.h"
 #include "world/WorldDataError.h"
 #include "world/player/PlayerMovement.h"
 #include "world/products/ProductsCreator.h"
@@ -45,6 +48,24 @@ Game::Core::WorldStateData WorldStandIn::NewGame(double money, const std::vector
     return data;
 }
 
+void WorldStandIn::Describe(Engine::Fields<WorldStandIn>& f) {
+    f.Field("_openShelves", &WorldStandIn::_openShelves);
+    f.Field("_hiredCashiers", &WorldStandIn::_hiredCashiers);
+    f.Field("_hiredStockClerks", &WorldStandIn::_hiredStockClerks);
+}
+
+void WorldStandIn::AddDesignerStart(Game::Core::WorldStateData& start) const {
+    for (int id : _openShelves) {
+        start.Business.Shelves.Content.push_back({.Id = id, .IsOpen = true});
+    }
+    for (int id : _hiredCashiers) {
+        start.Business.Cashiers.Content.push_back({.Id = id, .IsHire = true});
+    }
+    for (int id : _hiredStockClerks) {
+        start.Business.StockClerks.Content.push_back({.Id = id, .IsHire = true});
+    }
+}
+
 void WorldStandIn::Build(const std::string& sceneFile, const Game::Core::WorldStateData& start) {
     Build(sceneFile, start, Game::Core::DesignData::Load());
 }
@@ -71,12 +92,26 @@ void WorldStandIn::Build(const std::string& sceneFile, const Game::Core::WorldSt
         if (auto* checkouts = _checkouts.Get()) {
             checkouts->Init(_business->ServicePlaces());
         }
+        _cashiers = Find<Game::GameWorld::Service::CashierControlCollection>(*this);
+        if (auto* cashiers = _cashiers.Get()) {
+            cashiers->Init(_business->Cashiers());
+        }
     } catch (const Engine::SceneFileError& error) {
         TearDown();
         throw Game::GameWorld::InFile(error, sceneFile);
     }
     if (auto* visitorMovement = Find<Game::Visitors::Common::GlobalVisitorMovement>(*this)) {
         visitorMovement->Init();
+    }
+    // The clerks start walking at once, so the movement registry goes first.
+    try {
+        _stockClerks = Find<Game::GameWorld::Clerks::StockClerkControlCollection>(*this);
+        if (auto* clerks = _stockClerks.Get()) {
+            clerks->Init(_business->StockClerks());
+        }
+    } catch (const Engine::SceneFileError& error) {
+        TearDown();
+        throw Game::GameWorld::InFile(error, sceneFile);
     }
     auto* movement = Find<Game::GameWorld::PlayerMovement>(*this);
     auto* input = Find<Zelt::Control::InputControl>(*this);
@@ -95,6 +130,12 @@ void WorldStandIn::TearDown() {
         return;
     }
     // A piece already gone has let go of the state itself.
+    if (auto* clerks = _stockClerks.Get()) {
+        clerks->Destroy();
+    }
+    if (auto* cashiers = _cashiers.Get()) {
+        cashiers->Destroy();
+    }
     if (auto* shelves = _shelves.Get()) {
         shelves->Destroy();
     }

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/serialization/Forward.h"
 #include "state/configs/DesignData.h"
 #include "state/data/WorldStateData.h"
 
@@ -18,14 +19,18 @@ class ProductsStorageCollection;
 class TotalShelves;
 } // namespace Game::GameWorld
 namespace Game::GameWorld::Service {
+class CashierControlCollection;
 class ServiceGroup;
+} // namespace Game::GameWorld::Service
+namespace Game::GameWorld::Clerks {
+class StockClerkControlCollection;
 }
 
 namespace WorldDemo {
 
 // What the store's start-up will do for a world scene, until it exists: build the live state from
-// the design data and a starting record, bind the scene's products creator, shelves, racks and
-// player to it, and switch the timers on. It owns the state; the scene's pieces are let go of
+// the design data and a starting record, bind the scene's products creator, shelves, racks,
+// checkouts, cashiers, stock clerks and player to it, and switch the timers on. It owns the state; the scene's pieces are let go of
 // before the state goes.
 class WorldStandIn : public Engine::Component {
 public:
@@ -34,6 +39,12 @@ public:
 
     // A new game with this much money and these shelves (beyond those that cost nothing) open.
     static Game::Core::WorldStateData NewGame(double money, const std::vector<int>& openShelves = {});
+
+    // Designer-set fields, for a scene that places its own stand-in: _openShelves, _hiredCashiers,
+    // _hiredStockClerks (ids the scene's game starts with open or hired).
+    static void Describe(Engine::Fields<WorldStandIn>& f);
+    // Adds the scene's open shelves and hired staff to a starting record.
+    void AddDesignerStart(Game::Core::WorldStateData& start) const;
 
     // Builds and binds. The design data are read from Engine::Resources (a fault throws
     // DesignDataError). A scene piece whose id matches no record throws Engine::SceneFileError
@@ -57,6 +68,11 @@ private:
     Engine::WeakRef<Game::GameWorld::TotalShelves> _shelves;
     Engine::WeakRef<Game::GameWorld::ProductsStorageCollection> _racks;
     Engine::WeakRef<Game::GameWorld::Service::ServiceGroup> _checkouts;
+    Engine::WeakRef<Game::GameWorld::Service::CashierControlCollection> _cashiers;
+    Engine::WeakRef<Game::GameWorld::Clerks::StockClerkControlCollection> _stockClerks;
+    std::vector<int> _openShelves;
+    std::vector<int> _hiredCashiers;
+    std::vector<int> _hiredStockClerks;
     Game::Core::DesignData _design;
     std::unique_ptr<Game::Core::GameCurrency> _currency;
     std::unique_ptr<Game::Core::BusinessState> _business;
