@@ -23,7 +23,7 @@ WorldStandIn& Load(Engine::Scene& scene, const std::string& path) {
     if (standIn == nullptr) {
         standIn = &scene.CreateNode("World start").AddComponent<WorldStandIn>();
     }
-    Game::Core::WorldStateData start = WorldStandIn::NewGame(StartMoney, {OpenShelf});
+    Game::Core::WorldStateData start = WorldStandIn::NewGame(StartMoney, {OpenShelf}, {HiredCashier});
     standIn->AddDesignerStart(start);
     // Errors name the file as the scene loader's own errors do.
     standIn->Build(Engine::SceneFiles::FileOf(path), start);

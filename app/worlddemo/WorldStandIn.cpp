@@ -36,7 +36,8 @@ WorldStandIn::WorldStandIn() = default;
 
 WorldStandIn::~WorldStandIn() = default;
 
-Game::Core::WorldStateData WorldStandIn::NewGame(double money, const std::vector<int>& openShelves) {
+Game::Core::WorldStateData WorldStandIn::NewGame(double money, const std::vector<int>& openShelves,
+                                                 const std::vector<int>& hiredCashiers) {
     Game::Core::WorldStateData data;
     data.Currency.Money = Zelt::ScientificNotation::ScientificNotationData(money);
     for (int id : openShelves) {
@@ -44,6 +45,9 @@ Game::Core::WorldStateData WorldStandIn::NewGame(double money, const std::vector
         shelf.Id = id;
         shelf.IsOpen = true;
         data.Business.Shelves.Content.push_back(shelf);
+    }
+    for (int id : hiredCashiers) {
+        data.Business.Cashiers.Content.push_back({.Id = id, .IsHire = true});
     }
     return data;
 }

@@ -37,8 +37,10 @@ public:
     WorldStandIn();
     ~WorldStandIn() override;
 
-    // A new game with this much money and these shelves (beyond those that cost nothing) open.
-    static Game::Core::WorldStateData NewGame(double money, const std::vector<int>& openShelves = {});
+    // A new game with this much money, these shelves (beyond those that cost nothing) open and
+    // these cashiers hired.
+    static Game::Core::WorldStateData NewGame(double money, const std::vector<int>& openShelves = {},
+                                              const std::vector<int>& hiredCashiers = {});
 
     // Designer-set fields, for a scene that places its own stand-in: _openShelves, _hiredCashiers,
     // _hiredStockClerks (ids the scene's game starts with open or hired).
