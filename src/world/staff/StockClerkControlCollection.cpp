@@ -108,7 +108,8 @@ void StockClerkControlCollection::Init(Core::StockClerkStateCollection& states) 
     const std::shared_ptr<const Engine::Template> source = LoadControlTemplate();
     Engine::Node& parent = _parent.Get() != nullptr ? *_parent.Get() : GetNode();
     for (Core::StockClerkState* state : working) {
-        Engine::Node& node = source->Instantiate(parent);
+        // Made inactive, so that a template of something else never wakes up in the store.
+        Engine::Node& node = source->InstantiateInactive(*parent.GetScene(), &parent);
         auto* control = node.GetComponent<StockClerkControl>();
         if (control == nullptr || control->Loader() == nullptr || control->Unloader() == nullptr) {
             Engine::Destroy(node);
@@ -118,6 +119,7 @@ void StockClerkControlCollection::Init(Core::StockClerkStateCollection& states) 
                                      "\" has no StockClerkControl with its loader and unloader on its root");
         }
         node.SetName("[" + std::to_string(state->Id()) + "]" + ControlName);
+        node.SetActive(true);
         control->Init(*state, *racks->GetProductStorage(state->Id()));
         for (const auto& shelf : *shelves) {
             if (shelf->State().Product().Id() == state->ProductState().Id()) {
