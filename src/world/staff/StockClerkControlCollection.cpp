@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "engine/scene/Node.h"
 #include "engine/serialization/Fields.h"
@@ -118,7 +119,9 @@ void StockClerkControlCollection::Init(Core::StockClerkStateCollection& states) 
                                  "the template \"" + _stockClerkControlTemplate +
                                      "\" has no StockClerkControl with its loader and unloader on its root");
         }
-        node.SetName("[" + std::to_string(state->Id()) + "]" + ControlName);
+        std::string name = "[";
+        name.append(std::to_string(state->Id())).append("]").append(ControlName);
+        node.SetName(std::move(name));
         node.SetActive(true);
         control->Init(*state, *racks->GetProductStorage(state->Id()));
         for (const auto& shelf : *shelves) {
