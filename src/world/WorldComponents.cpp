@@ -1,6 +1,8 @@
 #include "world/WorldComponents.h"
 
 #include "engine/serialization/ComponentRegistry.h"
+#include "world/World.h"
+#include "world/building/Building.h"
 #include "world/common/EntityAppearing.h"
 #include "world/computer/ComputerTable.h"
 #include "world/handlers/ComputerSelectionHandler.h"
@@ -15,6 +17,11 @@
 #include "world/player/PortableStorage.h"
 #include "world/products/Product.h"
 #include "world/products/ProductsCreator.h"
+#include "world/rooms/ShopRoom.h"
+#include "world/rooms/content/EmptyRoomContent.h"
+#include "world/rooms/content/RoomContentEntity.h"
+#include "world/rooms/content/StandardRoomContent.h"
+#include "world/rooms/content/WaitAreaRoomContent.h"
 #include "world/service/Cashier.h"
 #include "world/service/CashierControl.h"
 #include "world/service/CashierControlCollection.h"
@@ -92,6 +99,13 @@ void RegisterWorldComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Clerks::StockClerkProductsLoader>();
     registry.Register<Clerks::StockClerkProductsUnloader>();
     registry.Register<Clerks::StockClerkControlCollection>();
+    registry.Register<World>();
+    registry.Register<Buildable::Building>();
+    registry.Register<Rooms::ShopRoom>();
+    registry.Register<Rooms::Content::StandardRoomContent>();
+    registry.Register<Rooms::Content::WaitAreaRoomContent>();
+    registry.Register<Rooms::Content::EmptyRoomContent>();
+    registry.Register<Rooms::Content::RoomContentEntity>();
 }
 
 } // namespace Game::GameWorld
