@@ -25,6 +25,10 @@
 #include "world/rooms/content/RoomContentEntity.h"
 #include "world/rooms/content/StandardRoomContent.h"
 #include "world/rooms/content/WaitAreaRoomContent.h"
+#include "world/service/Cashier.h"
+#include "world/service/CashierControl.h"
+#include "world/service/CashierControlCollection.h"
+#include "world/service/CashiersCreator.h"
 #include "world/service/CheckoutCounter.h"
 #include "world/service/QueueServicePoint.h"
 #include "world/service/ServiceGroup.h"
@@ -38,6 +42,12 @@
 #include "world/shelves/ShelfSelectableDisplay.h"
 #include "world/shelves/ShelfSelectableDistanceCulling.h"
 #include "world/shelves/TotalShelves.h"
+#include "world/staff/StockClerk.h"
+#include "world/staff/StockClerkControl.h"
+#include "world/staff/StockClerkControlCollection.h"
+#include "world/staff/StockClerkProductsLoader.h"
+#include "world/staff/StockClerkProductsUnloader.h"
+#include "world/staff/StockClerksCreator.h"
 #include "world/storage/ProductsStorage.h"
 #include "world/storage/ProductsStorageCollection.h"
 #include "world/storage/ProductsStorageTimerDisplay.h"
@@ -86,6 +96,16 @@ void RegisterWorldComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Money::MoneyEntityCreator>();
     registry.Register<Computer::ComputerTable>();
     registry.Register<Handlers::ComputerSelectionHandler>();
+    registry.Register<::Cashier>();
+    registry.Register<Service::CashiersCreator>();
+    registry.Register<Service::CashierControl>();
+    registry.Register<Service::CashierControlCollection>();
+    registry.Register<Clerks::StockClerk>();
+    registry.Register<Clerks::StockClerksCreator>();
+    registry.Register<Clerks::StockClerkControl>();
+    registry.Register<Clerks::StockClerkProductsLoader>();
+    registry.Register<Clerks::StockClerkProductsUnloader>();
+    registry.Register<Clerks::StockClerkControlCollection>();
     registry.Register<World>();
     registry.Register<Buildable::Building>();
     registry.Register<Rooms::ShopRoom>();
