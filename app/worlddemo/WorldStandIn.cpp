@@ -131,12 +131,13 @@ void WorldStandIn::Build(const std::string& sceneFile, const Game::Core::WorldSt
         if (auto* creator = Find<Game::GameWorld::ProductsCreator>(*this)) {
             creator->Init(_business->Products());
         }
+        // A world sets its cashiers up itself; loose pieces get theirs here.
         if (!InitWorld()) {
             InitPieces();
-        }
-        _cashiers = Find<Game::GameWorld::Service::CashierControlCollection>(*this);
-        if (auto* cashiers = _cashiers.Get()) {
-            cashiers->Init(_business->Cashiers());
+            _cashiers = Find<Game::GameWorld::Service::CashierControlCollection>(*this);
+            if (auto* cashiers = _cashiers.Get()) {
+                cashiers->Init(_business->Cashiers());
+            }
         }
     } catch (const Engine::SceneFileError& error) {
         TearDown();
@@ -188,7 +189,7 @@ bool WorldStandIn::InitWorld() {
     }
     world->Init();
     // A store without cashier controls has every open counter serve as if the player stood there.
-    if (Find<Game::GameWorld::Service::CashierControlCollection>(*this) != nullptr) {
+    if (world->GetCashierControlCollection() != nullptr) {
         return true;
     }
     for (auto* counter : FindAll<Game::GameWorld::Service::CheckoutCounter>(*this)) {
