@@ -6,14 +6,11 @@
 #include "audio/DataAudioClipTypeSound.h"
 #include "audio/SoundType.h"
 #include "core/SingletonBehaviour.h"
+#include "engine/EngineForward.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
-
-namespace Engine {
-class AudioClip;
-}
 
 namespace Zelt::Settings {
 class GameSettings;

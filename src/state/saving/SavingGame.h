@@ -3,13 +3,10 @@
 #include <string>
 
 #include "core/monocache/MonoCache.h"
+#include "engine/EngineForward.h"
 #include "engine/scene/Object.h"
 #include "state/GameInfo.h"
 #include "state/saving/SaveLoad.h"
-
-namespace Engine {
-class Clock;
-}
 
 namespace Game::Core {
 
