@@ -19,6 +19,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Object.h"
+#include "engine/serialization/EnumNames.h"
 
 namespace Engine {
 
@@ -38,22 +39,6 @@ enum class FieldKind {
     Color,        // written in files as [r, g, b, a], each channel from 0 to 1
     Record,       // a struct that describes its members (see RecordFields): an object of them
 };
-
-// One name of an enum as files write it.
-template <typename E>
-struct EnumName {
-    std::string_view Name;
-    E Value;
-};
-
-// The names of an enum used in a described field. Specialise it next to the enum:
-//     template <>
-//     struct Engine::EnumNames<Game::Side> {
-//         static constexpr Engine::EnumName<Game::Side> Table[] = {{"Left", Game::Side::Left},
-//                                                                  {"Right", Game::Side::Right}};
-//     };
-template <typename E>
-struct EnumNames;
 
 struct RecordType;
 template <typename R>
