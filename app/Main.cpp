@@ -118,6 +118,12 @@ int main(int argc, char** argv) {
     case Game::Core::SavingGame::QuitSave::Saved:
         std::printf("Saved game: %s\n", saveFile.string().c_str());
         return 0;
+    case Game::Core::SavingGame::QuitSave::BackupAhead:
+        // The device's clock lies behind the last save: by design the progress waits for the clock.
+        std::printf("Not saved: the backup file holds a later save of this game than the device's clock shows, so "
+                    "it was kept; progress is stored again once the clock passes it (%s)\n",
+                    saveFile.string().c_str());
+        return 0;
     case Game::Core::SavingGame::QuitSave::Failed:
         std::fprintf(stderr, "grocer: the game was not saved: %s\n", saveFailure.c_str());
         return 1;

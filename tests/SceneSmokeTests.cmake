@@ -40,7 +40,9 @@ foreach(scene IN LISTS grocer_scene_files)
            COMMAND $<TARGET_FILE:${program}> --scene ${scene_root}/${scene}
                    --screenshot ${CMAKE_CURRENT_BINARY_DIR}/scenes/${picture}.png
                    --frames ${GROCER_SCENE_SMOKE_FRAMES})
+  # A program that saves writes into the build folder, never into the user's data folder.
   set_tests_properties("SceneSmoke.${name}" PROPERTIES
+    ENVIRONMENT "GROCER_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/scenes/${picture}-data"
     FAIL_REGULAR_EXPRESSION "\\[error\\]|ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:"
     TIMEOUT 120)
 endforeach()

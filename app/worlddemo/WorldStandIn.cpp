@@ -1,6 +1,5 @@
 #include "worlddemo/WorldStandIn.h"
 
-#include <utility>
 
 #include "common/scientific_notation/ScientificNotationData.h"
 #include "control/InputControl.h"
@@ -9,9 +8,13 @@
 #include "engine/serialization/SceneFileError.h"
 #include "state/BusinessState.h"
 #include "state/GameCurrency.h"
+#include "state/GameInfo.h"
+#include "state/StartingSavedData.h"
 #include "time/timer/TimerTicker.h"
 #include "visitors/common/GlobalVisitorMovement.h"
+#include "world/service/CheckoutCounter.h"
 #include "world/service/ServiceGroup.h"
+#include "world/World.h"
 #include "world/WorldDataError.h"
 #include "world/player/PlayerMovement.h"
 #include "world/products/ProductsCreator.h"
@@ -25,6 +28,18 @@ namespace {
 template <typename T>
 T* Find(const Engine::Component& self) {
     return self.GetNode().GetScene()->FindFirst<T>(true);
+}
+
+template <typename T>
+std::vector<T*> FindAll(const Engine::Component& self) {
+    std::vector<T*> found;
+    const Engine::Scene& scene = *self.GetNode().GetScene();
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+        for (T* t : scene.Root(i).GetComponentsInChildren<T>()) {
+            found.push_back(t);
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -45,31 +60,54 @@ Game::Core::WorldStateData WorldStandIn::NewGame(double money, const std::vector
     return data;
 }
 
+void WorldStandIn::BuildState(const Game::Core::WorldStateData& start, const Game::Core::DesignData* design) {
+    Game::Core::GameInfoStateData record = Game::Core::StartingSavedData().GetData();
+    record.World = start;
+    Engine::Node& node = GetNode().GetScene()->CreateNode("Game state");
+    auto& gameInfo = node.AddComponent<Game::Core::GameInfo>();
+    _gameInfo = &gameInfo;
+    try {
+        if (design != nullptr) {
+            gameInfo.Init(record, *design);
+        } else {
+            gameInfo.Init(record);
+        }
+    } catch (...) {
+        ReleaseState();
+        throw;
+    }
+    _currency = &gameInfo.World().Currency();
+    _business = &gameInfo.World().Business();
+}
+
+void WorldStandIn::ReleaseState() {
+    _business = nullptr;
+    _currency = nullptr;
+    if (Game::Core::GameInfo* gameInfo = _gameInfo.Get()) {
+        Engine::DestroyImmediate(gameInfo->GetNode());
+    }
+    _gameInfo.Reset();
+}
+
 void WorldStandIn::Build(const std::string& sceneFile, const Game::Core::WorldStateData& start) {
-    Build(sceneFile, start, Game::Core::DesignData::Load());
+    Build(sceneFile, start, nullptr);
 }
 
 void WorldStandIn::Build(const std::string& sceneFile, const Game::Core::WorldStateData& start,
-                         Game::Core::DesignData design) {
+                         const Game::Core::DesignData& design) {
+    Build(sceneFile, start, &design);
+}
+
+void WorldStandIn::Build(const std::string& sceneFile, const Game::Core::WorldStateData& start,
+                         const Game::Core::DesignData* design) {
     TearDown();
-    _design = std::move(design);
-    _currency = std::make_unique<Game::Core::GameCurrency>(start.Currency);
-    _business = std::make_unique<Game::Core::BusinessState>(_design, start.Business);
+    BuildState(start, design);
     try {
         if (auto* creator = Find<Game::GameWorld::ProductsCreator>(*this)) {
             creator->Init(_business->Products());
         }
-        _shelves = Find<Game::GameWorld::TotalShelves>(*this);
-        _racks = Find<Game::GameWorld::ProductsStorageCollection>(*this);
-        if (auto* shelves = _shelves.Get()) {
-            shelves->Init(_business->Shelves());
-        }
-        if (auto* racks = _racks.Get()) {
-            racks->Init(_business->Products());
-        }
-        _checkouts = Find<Game::GameWorld::Service::ServiceGroup>(*this);
-        if (auto* checkouts = _checkouts.Get()) {
-            checkouts->Init(_business->ServicePlaces());
+        if (!InitWorld()) {
+            InitPieces();
         }
     } catch (const Engine::SceneFileError& error) {
         TearDown();
@@ -88,13 +126,51 @@ void WorldStandIn::Build(const std::string& sceneFile, const Game::Core::WorldSt
     }
 }
 
+void WorldStandIn::InitPieces() {
+    _shelves = Find<Game::GameWorld::TotalShelves>(*this);
+    _racks = Find<Game::GameWorld::ProductsStorageCollection>(*this);
+    if (auto* shelves = _shelves.Get()) {
+        shelves->Init(_business->Shelves());
+    }
+    if (auto* racks = _racks.Get()) {
+        racks->Init(_business->Products());
+    }
+    _checkouts = Find<Game::GameWorld::Service::ServiceGroup>(*this);
+    if (auto* checkouts = _checkouts.Get()) {
+        checkouts->Init(_business->ServicePlaces());
+    }
+}
+
+bool WorldStandIn::InitWorld() {
+    _world = Find<Game::GameWorld::World>(*this);
+    Game::GameWorld::World* world = _world.Get();
+    if (world == nullptr) {
+        return false;
+    }
+    world->Init();
+    // Until cashiers work the counters, every open counter serves as if the player stood there.
+    for (auto* counter : FindAll<Game::GameWorld::Service::CheckoutCounter>(*this)) {
+        counter->SetAlwaysSelected(true);
+    }
+    return true;
+}
+
+void WorldStandIn::DestroyWorld() {
+    if (auto* world = _world.Get()) {
+        world->Destroy();
+    }
+    _world.Reset();
+}
+
 void WorldStandIn::OnDestroy() { TearDown(); }
 
 void WorldStandIn::TearDown() {
     if (_business == nullptr) {
+        ReleaseState();
         return;
     }
     // A piece already gone has let go of the state itself.
+    DestroyWorld();
     if (auto* shelves = _shelves.Get()) {
         shelves->Destroy();
     }
@@ -104,8 +180,7 @@ void WorldStandIn::TearDown() {
     if (auto* checkouts = _checkouts.Get()) {
         checkouts->Destroy();
     }
-    _business.reset();
-    _currency.reset();
+    ReleaseState();
 }
 
 } // namespace WorldDemo

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,10 +11,12 @@
 namespace Game::Core {
 class BusinessState;
 class GameCurrency;
+class GameInfo;
 } // namespace Game::Core
 namespace Game::GameWorld {
 class ProductsStorageCollection;
 class TotalShelves;
+class World;
 } // namespace Game::GameWorld
 namespace Game::GameWorld::Service {
 class ServiceGroup;
@@ -25,8 +26,9 @@ namespace WorldDemo {
 
 // What the store's start-up will do for a world scene, until it exists: build the live state from
 // the design data and a starting record, bind the scene's products creator, shelves, racks and
-// player to it, and switch the timers on. It owns the state; the scene's pieces are let go of
-// before the state goes.
+// player to it, and switch the timers on. The state is the whole game's tree, held by a GameInfo
+// on a node of its own ("Game state") that the stand-in makes and takes down, so that the scene's
+// save scheduler writes it like the game's; the scene's pieces are let go of before the state goes.
 class WorldStandIn : public Engine::Component {
 public:
     WorldStandIn();
@@ -35,31 +37,47 @@ public:
     // A new game with this much money and these shelves (beyond those that cost nothing) open.
     static Game::Core::WorldStateData NewGame(double money, const std::vector<int>& openShelves = {});
 
-    // Builds and binds. The design data are read from Engine::Resources (a fault throws
-    // DesignDataError). A scene piece whose id matches no record throws Engine::SceneFileError
-    // naming `sceneFile`, the node and the field; nothing is left built then and the timers stay
-    // off. The scene's save scheduler, if it has one, never saves: there is no loaded game.
+    // Builds and binds: a new game's record (a fresh GUID) with `start` as its world. The design
+    // data are read from Engine::Resources (a fault throws DesignDataError). A scene piece whose
+    // id matches no record throws Engine::SceneFileError naming `sceneFile`, the node and the
+    // field; nothing is left built then and the timers stay off. The scene's save scheduler saves
+    // the game through the scene's SaveLoad, when there is one.
     void Build(const std::string& sceneFile, const Game::Core::WorldStateData& start);
-    // The same with design data given in memory.
+    // The same with design data already in memory.
     void Build(const std::string& sceneFile, const Game::Core::WorldStateData& start,
-               Game::Core::DesignData design);
+               const Game::Core::DesignData& design);
     bool IsBuilt() const { return _business != nullptr; }
 
+    Game::Core::GameInfo& GameState() const { return *_gameInfo.Get(); }
     Game::Core::BusinessState& Business() const { return *_business; }
     Game::Core::GameCurrency& Currency() const { return *_currency; }
 
     void OnDestroy() override;
 
 private:
+    void Build(const std::string& sceneFile, const Game::Core::WorldStateData& start, const Game::Core::DesignData* design);
     // Lets the scene's pieces go, then the state.
     void TearDown();
+    // Sets the shelves, the racks and the checkouts up one by one, for a scene without a World.
+    void InitPieces();
+    // A scene with a World is set up through it, in the store's own order, with every counter
+    // serving on its own; false when the scene has none.
+    bool InitWorld();
+    void DestroyWorld();
 
     Engine::WeakRef<Game::GameWorld::TotalShelves> _shelves;
     Engine::WeakRef<Game::GameWorld::ProductsStorageCollection> _racks;
     Engine::WeakRef<Game::GameWorld::Service::ServiceGroup> _checkouts;
-    Game::Core::DesignData _design;
-    std::unique_ptr<Game::Core::GameCurrency> _currency;
-    std::unique_ptr<Game::Core::BusinessState> _business;
+    // Makes the "Game state" node and loads the record into its GameInfo.
+    void BuildState(const Game::Core::WorldStateData& start, const Game::Core::DesignData* design);
+    // Takes the "Game state" node down with the tree it holds.
+    void ReleaseState();
+
+    Engine::WeakRef<Game::Core::GameInfo> _gameInfo;
+    // Parts of the GameInfo's tree, while it is loaded.
+    Game::Core::GameCurrency* _currency = nullptr;
+    Game::Core::BusinessState* _business = nullptr;
+    Engine::WeakRef<Game::GameWorld::World> _world;
 };
 
 } // namespace WorldDemo

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
+#include "engine/serialization/Fields.h"
 
 namespace Engine {
 
@@ -114,6 +115,17 @@ void Animator::Pose() {
     const float lean = _runWeight * _runLean;
     GetNode().SetLocalPosition(_restPosition + offset);
     GetNode().SetLocalRotation(_restRotation * Quaternion::Euler(lean, 0.0f, roll));
+}
+
+void Animator::Describe(Fields<Animator>& f) {
+    f.Field("_parameters", &Animator::_parameters);
+    f.Field("_walkStepRate", &Animator::_walkStepRate);
+    f.Field("_walkBounce", &Animator::_walkBounce);
+    f.Field("_walkSway", &Animator::_walkSway);
+    f.Field("_runStepRate", &Animator::_runStepRate);
+    f.Field("_runBounce", &Animator::_runBounce);
+    f.Field("_runLean", &Animator::_runLean);
+    f.Field("_blendTime", &Animator::_blendTime);
 }
 
 } // namespace Engine

@@ -15,8 +15,6 @@ namespace Engine {
 
 namespace {
 
-AudioSystem* g_system = nullptr;
-const Runtime* g_runtime = nullptr;
 
 } // namespace
 
@@ -28,10 +26,6 @@ AudioSystem::~AudioSystem() {
     for (AudioPlayer* player : _players) {
         player->Detach();
     }
-    if (g_system == this) {
-        g_system = nullptr;
-        g_runtime = nullptr;
-    }
 }
 
 AudioSystem* AudioSystem::Current() {
@@ -39,17 +33,15 @@ AudioSystem* AudioSystem::Current() {
     if (runtime == nullptr) {
         return nullptr;
     }
-    if (g_system != nullptr && g_runtime == runtime) {
-        return g_system;
+    if (AudioSystem* system = runtime->FindService<AudioSystem>()) {
+        return system;
     }
-    // The runtime's hook owns the system: it is destroyed with the runtime's events, after
-    // the scenes (and so the components holding players) are gone.
-    auto system = std::make_shared<AudioSystem>(PassKey{});
-    g_system = system.get();
-    g_runtime = runtime;
-    runtime->BeforeUpdate().Add([system] { system->Advance(Time::UnscaledDeltaTime()); });
-    return g_system;
+    // The runtime destroys its services after the scenes (and so the components holding
+    // players) are gone.
+    return &runtime->AddService(std::make_unique<AudioSystem>(PassKey{}));
 }
+
+void AudioSystem::OnBeforeUpdate() { Advance(Time::UnscaledDeltaTime()); }
 
 void AudioSystem::UseBackend(std::unique_ptr<IAudioBackend> backend) {
     for (AudioPlayer* player : _players) {

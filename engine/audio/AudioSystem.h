@@ -5,28 +5,31 @@
 #include <vector>
 
 #include "engine/audio/IAudioBackend.h"
+#include "engine/scene/RuntimeService.h"
 
 namespace Engine {
 
 class AudioPlayer;
 
 // The audio of one Runtime: its backend and its players. Made on first use for
-// Runtime::Current() and owned by its subscription to that runtime's BeforeUpdate hook, so it
-// lives exactly as long as the runtime.
+// Runtime::Current() and owned by that runtime as one of its services, so it lives exactly as
+// long as the runtime.
 //
 // It starts with the headless backend, which is what HeadlessDriver runs and tests get; a
 // window backend switches to the sound device with UseDeviceBackend().
 //
-// When positions advance: in BeforeUpdate, by the frame's unscaled delta (the real time the
+// When positions advance: just before the BeforeUpdate hook, by the frame's unscaled delta (the real time the
 // frame covers: music keeps playing while the game's time scale is 0). So every Update of a
 // frame reads positions that include that frame's time, and a player started during a frame
 // first advances in the next one. Advancing allocates nothing.
-class AudioSystem {
+class AudioSystem final : public RuntimeService {
 public:
+    static constexpr ServiceSlot Slot = ServiceSlot::Audio;
+
     // The audio system of the running Runtime, made on first use; nullptr without a runtime.
     static AudioSystem* Current();
 
-    ~AudioSystem();
+    ~AudioSystem() override;
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
@@ -46,8 +49,9 @@ public:
 
     std::size_t PlayerCount() const { return _players.size(); }
 
-    // Moves every player on by `seconds` of real time. The BeforeUpdate hook calls it.
+    // Moves every player on by `seconds` of real time. The runtime calls it before BeforeUpdate.
     void Advance(double seconds);
+    void OnBeforeUpdate() override;
 
 private:
     friend class AudioPlayer;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/scene/Runtime.h"
-#include "engine/ui/UiRect.h"
+#include "engine/math/UiRect.h"
 
 namespace Engine {
 

@@ -11,8 +11,6 @@ namespace Engine {
 
 namespace {
 
-InputState* g_state = nullptr;
-const Runtime* g_runtime = nullptr;
 
 bool IsLifted(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 
@@ -28,32 +26,22 @@ InputState::InputState(PassKey) {
     _applying.reserve(64);
 }
 
-InputState::~InputState() {
-    if (g_state == this) {
-        g_state = nullptr;
-        g_runtime = nullptr;
-    }
-}
+InputState::~InputState() = default;
 
 InputState* InputState::Current() {
     Runtime* runtime = Runtime::Current();
     if (runtime == nullptr) {
         return nullptr;
     }
-    if (g_state != nullptr && g_runtime == runtime) {
-        return g_state;
+    if (InputState* state = runtime->FindService<InputState>()) {
+        return state;
     }
-    // The runtime's hook owns the state: it is destroyed with the runtime's events.
-    auto state = std::make_shared<InputState>(PassKey{});
-    g_state = state.get();
-    g_runtime = runtime;
-    runtime->FrameStarted().Add([state] { state->BeginFrame(); });
-    return g_state;
+    return &runtime->AddService(std::make_unique<InputState>(PassKey{}));
 }
 
 InputState* InputState::Existing() {
     const Runtime* runtime = Runtime::Current();
-    return runtime != nullptr && g_runtime == runtime ? g_state : nullptr;
+    return runtime != nullptr ? runtime->FindService<InputState>() : nullptr;
 }
 
 void InputState::KeyEvent(Key key, bool down) {

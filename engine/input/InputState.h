@@ -8,12 +8,13 @@
 #include "engine/input/Key.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
+#include "engine/scene/RuntimeService.h"
 
 namespace Engine {
 
 // The keyboard, mouse and touch state of one Runtime, fed by a backend and read through Input.
-// Made on first use for Runtime::Current() and owned by its subscription to that runtime's
-// FrameStarted hook, so it lives exactly as long as the runtime.
+// Made on first use for Runtime::Current() and owned by that runtime as one of its services, so
+// it lives exactly as long as the runtime.
 //
 // A backend reports events whenever it receives them; they are queued and applied at the
 // start of the next frame, before Time advances and before any component runs. So every read
@@ -31,8 +32,10 @@ namespace Engine {
 // listed in the order they began.
 //
 // Once the queues have grown to the busiest frame, applying and reading allocates nothing.
-class InputState {
+class InputState final : public RuntimeService {
 public:
+    static constexpr ServiceSlot Slot = ServiceSlot::Input;
+
     // Mouse buttons 0 (left), 1 (right), 2 (middle), 3 and 4 (side); others are never down.
     static constexpr int MouseButtonCount = 5;
 
@@ -41,7 +44,7 @@ public:
     // The state of the running Runtime if it has been made; never makes one.
     static InputState* Existing();
 
-    ~InputState();
+    ~InputState() override;
     InputState(const InputState&) = delete;
     InputState& operator=(const InputState&) = delete;
 
@@ -102,6 +105,7 @@ public:
 private:
     // Applies the queued events; called by the runtime at the start of each frame.
     void BeginFrame();
+    void OnFrameStarted() override { BeginFrame(); }
     // True when the event was applied or dropped; false when it must wait for the next frame.
     bool ApplyButton(ButtonState& state, bool down);
     bool ApplyTouch(const QueuedEvent& event);

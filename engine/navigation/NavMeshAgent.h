@@ -12,6 +12,9 @@
 namespace Engine {
 
 class NavWorld;
+namespace Detail {
+class NavCrowd;
+} // namespace Detail
 
 // How carefully an agent steers around the agents near it (Detour's sampling of velocities),
 // from none to the finest.
@@ -116,6 +119,7 @@ public:
 
 private:
     friend class NavWorld;
+    friend class Detail::NavCrowd;
 
     void ClearPathState();
 

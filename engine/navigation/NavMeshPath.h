@@ -9,6 +9,10 @@
 
 namespace Engine {
 
+namespace Detail {
+class NavCrowd;
+} // namespace Detail
+
 // A path over the navigation mesh: its corners from start to end, and its status. Made by
 // NavMesh::CalculatePath or NavMeshAgent::CalculatePath; an agent can follow it later
 // (NavMeshAgent::SetPath), which is how paths between fixed points are worked out once.
@@ -29,6 +33,7 @@ public:
 private:
     friend class NavMesh;
     friend class NavWorld;
+    friend class Detail::NavCrowd;
 
     std::vector<Vector3> _corners;
     std::vector<std::uint32_t> _polygons;

@@ -9,8 +9,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/NavMeshGeometry.h"
-
-struct dtCrowdAgent;
+#include "engine/navigation/detail/NavCrowd.h"
+#include "engine/scene/RuntimeService.h"
 
 namespace Engine {
 
@@ -25,9 +25,9 @@ class Runtime;
 // (every enabled NavFloor and NavObstacle), and the crowd (Detour's dtCrowd) that moves every
 // enabled NavMeshAgent over it.
 //
-// Made on first use for Runtime::Current() and owned by its subscription to that runtime's
-// BeforeUpdate hook, so it lives exactly as long as the runtime. Each frame in BeforeUpdate,
-// after the physics steps and before every Update, it rebuilds the mesh if the level geometry
+// Made on first use for Runtime::Current() and owned by that runtime as one of its services, so
+// it lives exactly as long as the runtime. Each frame before the BeforeUpdate hook, after the
+// physics steps and before every Update, it rebuilds the mesh if the level geometry
 // changed (a scene was loaded or unloaded, an obstacle enabled), then steps the crowd by the
 // frame's Time::DeltaTime and moves the agents' nodes. Game code therefore sees this frame's
 // positions in Update, and destinations set in Update are walked from the next frame on.
@@ -38,14 +38,16 @@ class Runtime;
 // to the new one, keeping their destinations.
 //
 // Once the crowd has grown to the number of agents alive at once, a frame allocates nothing.
-class NavWorld {
+class NavWorld final : public RuntimeService {
 public:
+    static constexpr ServiceSlot Slot = ServiceSlot::Navigation;
+
     // The world of the running runtime, made on first use; nullptr without a runtime.
     static NavWorld* Current();
     // The same, without making one.
     static NavWorld* Existing();
 
-    ~NavWorld();
+    ~NavWorld() override;
     NavWorld(const NavWorld&) = delete;
     NavWorld& operator=(const NavWorld&) = delete;
 
@@ -66,9 +68,10 @@ public:
     // The level geometry the current mesh was built from.
     const NavMeshGeometry& Geometry() const { return _builtGeometry; }
 
-    std::span<NavMeshAgent* const> Agents() const { return _agents; }
-    // One frame of the crowd: what the BeforeUpdate hook does with the frame's delta.
+    std::span<NavMeshAgent* const> Agents() const { return _crowd.Agents(); }
+    // One frame of the crowd: what the runtime does with the frame's delta before BeforeUpdate.
     void Step(float deltaTime);
+    void OnBeforeUpdate() override;
     // The number of steps taken so far.
     std::uint64_t StepCount() const { return _stepCount; }
 
@@ -82,7 +85,6 @@ public:
 
 private:
     friend class NavMeshAgent;
-    struct Crowd;
     struct PassKey {};
 
 public:
@@ -92,18 +94,9 @@ private:
     // Builds the mesh if the geometry changed; true when a mesh is there.
     bool EnsureMesh();
     void Rebuild();
-    // A crowd for the current mesh with room for every agent; each one placed anew.
-    void StartCrowd();
-    // Puts the agent into the crowd at the mesh point nearest to `position`; false if none.
-    bool Place(NavMeshAgent& agent, Vector3 position);
-    void Unplace(NavMeshAgent& agent);
+    // The agents' operations (see NavMeshAgent), carried out by the crowd once the mesh is
+    // up to date.
     void ApplyParameters(NavMeshAgent& agent);
-    // Places the agent in a new crowd at its node and sends it on to where it was going.
-    void Reseat(NavMeshAgent& agent);
-    // Places the agents that wait for a place (enabled while a new mesh was due).
-    void PlaceWaiting();
-
-    // The agents' operations (see NavMeshAgent).
     bool SetDestination(NavMeshAgent& agent, Vector3 target);
     bool SetPath(NavMeshAgent& agent, const NavMeshPath& path);
     void ResetPath(NavMeshAgent& agent);
@@ -112,17 +105,11 @@ private:
     void SetStopped(NavMeshAgent& agent, bool stopped);
     float RemainingDistance(const NavMeshAgent& agent) const;
     Vector3 Velocity(const NavMeshAgent& agent) const;
-    // Hands a polygon path to the agent's corridor. `partial`: it does not reach the target.
-    bool Follow(NavMeshAgent& agent, std::span<const std::uint32_t> polygons, Vector3 end, bool partial);
-
-    // After the crowd's step: the node's transform, and whether the agent arrived.
-    void Settle(NavMeshAgent& agent, float deltaTime);
-    void Arrive(NavMeshAgent& agent, float remaining);
-    bool TouchesArrivedNeighbour(const NavMeshAgent& agent, const dtCrowdAgent& crowdAgent, float gap) const;
     void DrawDebug() const;
 
     std::unique_ptr<NavMesh> _mesh;
-    std::unique_ptr<Crowd> _crowd;
+    // Declared after the mesh, so that it goes first.
+    Detail::NavCrowd _crowd;
     NavMeshGeometry _builtGeometry;
     bool _geometryChanged = false;
     bool _hasBuilt = false;
@@ -130,7 +117,6 @@ private:
     std::uint64_t _stepCount = 0;
     std::vector<NavFloor*> _floors;
     std::vector<NavObstacle*> _obstacles;
-    std::vector<NavMeshAgent*> _agents;
 };
 
 } // namespace Engine

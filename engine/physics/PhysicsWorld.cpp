@@ -16,7 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/TriggerPairs.h"
+#include "engine/physics/detail/TriggerPairs.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Runtime.h"
@@ -49,8 +49,6 @@ using Detail::PhysicsBody;
 
 namespace {
 
-PhysicsWorld* g_world = nullptr;
-const Runtime* g_runtime = nullptr;
 bool g_debugDraw = true;
 
 constexpr int VelocityIterations = 8;
@@ -410,10 +408,6 @@ PhysicsWorld::~PhysicsWorld() {
             record->Rigid->_body = nullptr;
         }
     }
-    if (g_world == this) {
-        g_world = nullptr;
-        g_runtime = nullptr;
-    }
 }
 
 PhysicsWorld* PhysicsWorld::Current() {
@@ -421,20 +415,18 @@ PhysicsWorld* PhysicsWorld::Current() {
     if (runtime == nullptr) {
         return nullptr;
     }
-    if (g_world != nullptr && g_runtime == runtime) {
-        return g_world;
+    if (PhysicsWorld* world = runtime->FindService<PhysicsWorld>()) {
+        return world;
     }
-    // The runtime's hooks own the world: it goes with the runtime's events, after its scenes.
-    auto world = std::make_shared<PhysicsWorld>(PassKey{});
-    g_world = world.get();
-    g_runtime = runtime;
-    runtime->AfterPhysicsStep().Add([world] { world->Step(Time::FixedDeltaTime()); });
-    runtime->AfterLateUpdate().Add([world] {
-        if (g_debugDraw && DebugDraw::IsEnabled()) {
-            world->DrawDebug();
-        }
-    });
-    return g_world;
+    return &runtime->AddService(std::make_unique<PhysicsWorld>(PassKey{}));
+}
+
+void PhysicsWorld::OnAfterPhysicsStep() { Step(Time::FixedDeltaTime()); }
+
+void PhysicsWorld::OnAfterLateUpdate() {
+    if (g_debugDraw && DebugDraw::IsEnabled()) {
+        DrawDebug();
+    }
 }
 
 bool PhysicsWorld::IsDebugDrawEnabled() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/math/Vector3.h"
+#include "engine/scene/RuntimeService.h"
 
 namespace Engine {
 
@@ -13,20 +14,23 @@ enum class ForceMode;
 
 // The physics of one Runtime, on the ground plane: world x is the simulation's x, world z its
 // y, and turns are about the world's vertical axis. Made on first use for Runtime::Current()
-// (the first enabled collider or Rigidbody makes it) and owned by its hooks on that runtime,
-// so it lives exactly as long as the runtime and serves all its scenes.
+// (the first enabled collider or Rigidbody makes it) and owned by that runtime as one of its
+// services, so it lives exactly as long as the runtime and serves all its scenes.
 //
-// Each physics step of the frame loop, after every FixedUpdate (AfterPhysicsStep), the world
-// takes the nodes that code moved, advances by Time::FixedDeltaTime, moves the nodes of the
-// bodies, then raises the triggers' exits and entries (see Collider). After LateUpdate it
-// draws every collider through DebugDraw while both DebugDraw and the world's own switch
-// are on: triggers in yellow, static colliders in grey, dynamic ones in green, kinematic ones
-// in blue; boxes as wire boxes of their height, circles as rings at their centre's height.
+// Each physics step of the frame loop, after every FixedUpdate and before the AfterPhysicsStep
+// hook, the world takes the nodes that code moved, advances by Time::FixedDeltaTime, moves the
+// nodes of the bodies, then raises the triggers' exits and entries (see Collider). After
+// LateUpdate and the tweens, before the AfterLateUpdate hook, it draws every collider through
+// DebugDraw while both DebugDraw and the world's own switch are on: triggers in yellow, static
+// colliders in grey, dynamic ones in green, kinematic ones in blue; boxes as wire boxes of their
+// height, circles as rings at their centre's height.
 //
 // Shapes are frictionless, so a body pushed along a wall slides along it, and bodies never
 // fall asleep, so a trigger placed over a body that stands still still sees it.
-class PhysicsWorld {
+class PhysicsWorld final : public RuntimeService {
 public:
+    static constexpr ServiceSlot Slot = ServiceSlot::Physics;
+
     // The world of the running Runtime, made on first use; nullptr without a runtime.
     static PhysicsWorld* Current();
 
@@ -34,7 +38,7 @@ public:
     static bool IsDebugDrawEnabled();
     static void SetDebugDraw(bool enabled);
 
-    ~PhysicsWorld();
+    ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
@@ -44,6 +48,8 @@ public:
     void Step(float seconds);
     // Draws the colliders through DebugDraw now.
     void DrawDebug() const;
+    void OnAfterPhysicsStep() override;
+    void OnAfterLateUpdate() override;
 
     // Bodies in the simulation: one per node with an enabled collider or Rigidbody.
     std::size_t BodyCount() const;

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/Errors.h"
+#include "engine/resources/Resources.h"
 
 namespace Engine {
 
@@ -81,6 +83,19 @@ Bitmap Bitmap::LoadPng(const std::string& path) {
     }
     SDL_UnlockSurface(rgba.get());
     return image;
+}
+
+std::optional<Bitmap> Bitmap::LoadPicture(const std::string& resourcePath) {
+    const std::string file = Resources::PictureFileName(resourcePath);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return std::nullopt;
+    }
+    try {
+        return LoadPng(file);
+    } catch (const ArgumentError&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ public:
     // Reads a PNG (or any format the image library knows) into RGBA8 pixels.
     // Throws ArgumentError when the file cannot be read.
     static Bitmap LoadPng(const std::string& path);
+    // The picture of a resource path ("Sprites/Coin" reads "<root>/Resources/Sprites/Coin.png",
+    // see Resources::PictureFileName), or nothing when there is no such file or it is not a
+    // picture the image library can read.
+    static std::optional<Bitmap> LoadPicture(const std::string& resourcePath);
 
     bool operator==(const Bitmap& other) const {
         return _width == other._width && _height == other._height && _pixels == other._pixels;

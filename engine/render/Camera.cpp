@@ -5,6 +5,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/scene/Node.h"
+#include "engine/serialization/Fields.h"
 
 namespace Engine {
 
@@ -56,6 +57,15 @@ void Camera::OnEnable() { EnabledCameras().push_back(this); }
 void Camera::OnDisable() {
     auto& cameras = EnabledCameras();
     cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
+}
+
+void Camera::Describe(Fields<Camera>& f) {
+    f.Field("_projection", &Camera::_projection);
+    f.Field("_fieldOfView", &Camera::_fieldOfView);
+    f.Field("_orthographicSize", &Camera::_orthographicSize);
+    f.Field("_near", &Camera::_near);
+    f.Field("_far", &Camera::_far);
+    f.Field("_background", &Camera::_background);
 }
 
 } // namespace Engine

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/render/TinyFont.h"
+#include "engine/render/detail/TinyFont.h"
 
 namespace Engine {
 

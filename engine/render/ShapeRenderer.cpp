@@ -1,5 +1,7 @@
 #include "engine/render/ShapeRenderer.h"
 
+#include "engine/serialization/Fields.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -22,6 +24,11 @@ void ShapeRenderer::OnEnable() { EnabledRenderers().push_back(this); }
 void ShapeRenderer::OnDisable() {
     auto& renderers = EnabledRenderers();
     renderers.erase(std::remove(renderers.begin(), renderers.end(), this), renderers.end());
+}
+
+void ShapeRenderer::Describe(Fields<ShapeRenderer>& f) {
+    f.Field("_shape", &ShapeRenderer::_shape);
+    f.Field("_color", &ShapeRenderer::_color);
 }
 
 } // namespace Engine

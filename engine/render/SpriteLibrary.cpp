@@ -25,7 +25,7 @@ const SpritePicture* SpriteLibrary::Find(std::string_view path) {
     }
     const std::string name(path);
     std::unique_ptr<SpritePicture> picture;
-    if (std::optional<Bitmap> loaded = Resources::LoadPicture(name); loaded && !loaded->IsEmpty()) {
+    if (std::optional<Bitmap> loaded = Bitmap::LoadPicture(name); loaded && !loaded->IsEmpty()) {
         picture = std::make_unique<SpritePicture>();
         picture->Width = loaded->Width();
         picture->Height = loaded->Height();

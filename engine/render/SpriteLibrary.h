@@ -24,7 +24,7 @@ struct SpritePicture {
 };
 
 // The pictures sprites name, loaded by resource path ("Sprites/Coin" is
-// data/Resources/Sprites/Coin.png, see Resources::LoadPicture) on first use and kept.
+// data/Resources/Sprites/Coin.png, see Bitmap::LoadPicture) on first use and kept.
 //
 // A sprite without a picture (none drawn yet, or a misspelt name) gives nullptr, and renderers
 // draw it as a plain rectangle in its tint; the first request logs one warning naming the

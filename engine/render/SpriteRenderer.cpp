@@ -1,5 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/serialization/Fields.h"
+
 #include <algorithm>
 
 namespace Engine {
@@ -44,6 +46,12 @@ void SpriteRenderer::OnEnable() { EnabledRenderers().push_back(this); }
 void SpriteRenderer::OnDisable() {
     auto& renderers = EnabledRenderers();
     renderers.erase(std::remove(renderers.begin(), renderers.end(), this), renderers.end());
+}
+
+void SpriteRenderer::Describe(Fields<SpriteRenderer>& f) {
+    f.Field("_sprite", &SpriteRenderer::_sprite);
+    f.Field("_color", &SpriteRenderer::_color);
+    // _floats: Described once record fields exist.
 }
 
 } // namespace Engine

@@ -9,125 +9,24 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DebugDraw.h"
 #include "engine/render/PixelBlend.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TinyFont.h"
+#include "engine/render/detail/DebugOverlay.h"
+#include "engine/render/detail/RenderFrame.h"
+#include "engine/render/detail/ShapeMeshes.h"
 #include "engine/scene/Node.h"
 
 namespace Engine {
 
+using Detail::RenderFrame;
+using Detail::ScreenVertex;
+using Detail::MaxShapeMeshVertices;
+using Detail::ShapeMesh;
+using Detail::ShapeMeshOf;
+
 namespace {
-
-// A unit shape: vertices, and triangles wound so that cross(b - a, c - a) points outwards.
-struct Mesh {
-    std::vector<Vector3> Vertices;
-    std::vector<std::array<std::uint16_t, 3>> Triangles;
-    // The radius of a sphere around the origin that holds every vertex.
-    float Radius = 0.0f;
-
-    std::uint16_t Add(Vector3 v) {
-        Vertices.push_back(v);
-        Radius = std::max(Radius, v.Magnitude());
-        return static_cast<std::uint16_t>(Vertices.size() - 1);
-    }
-    void Triangle(std::uint16_t a, std::uint16_t b, std::uint16_t c, Vector3 outward) {
-        const Vector3 n = Vector3::Cross(Vertices[b] - Vertices[a], Vertices[c] - Vertices[a]);
-        if (Vector3::Dot(n, outward) < 0.0f) {
-            std::swap(b, c);
-        }
-        Triangles.push_back({a, b, c});
-    }
-};
-
-constexpr int RoundSegments = 24;
-
-Mesh MakeBox() {
-    Mesh mesh;
-    for (int i = 0; i < 8; ++i) {
-        mesh.Add({(i & 1) != 0 ? 0.5f : -0.5f, (i & 2) != 0 ? 0.5f : -0.5f, (i & 4) != 0 ? 0.5f : -0.5f});
-    }
-    // The face on the side `bit` of an axis holds the four corners with that bit equal to `side`.
-    for (int bit = 1; bit < 8; bit <<= 1) {
-        for (int side = 0; side < 2; ++side) {
-            std::uint16_t face[4];
-            int count = 0;
-            for (int i = 0; i < 8; ++i) {
-                if (((i & bit) != 0) == (side != 0)) {
-                    face[count++] = static_cast<std::uint16_t>(i);
-                }
-            }
-            const float sign = side != 0 ? 1.0f : -1.0f;
-            const Vector3 outward{bit == 1 ? sign : 0.0f, bit == 2 ? sign : 0.0f, bit == 4 ? sign : 0.0f};
-            // face[0] and face[3] are opposite corners of the face.
-            mesh.Triangle(face[0], face[1], face[3], outward);
-            mesh.Triangle(face[0], face[3], face[2], outward);
-        }
-    }
-    return mesh;
-}
-
-Vector3 OnCircle(int i, float y) {
-    const double angle = 2.0 * std::numbers::pi * i / RoundSegments;
-    return {static_cast<float>(0.5 * std::cos(angle)), y, static_cast<float>(0.5 * std::sin(angle))};
-}
-
-Mesh MakeCylinder() {
-    Mesh mesh;
-    const std::uint16_t topCentre = mesh.Add({0.0f, 0.5f, 0.0f});
-    const std::uint16_t bottomCentre = mesh.Add({0.0f, -0.5f, 0.0f});
-    const std::uint16_t first = static_cast<std::uint16_t>(mesh.Vertices.size());
-    for (int i = 0; i < RoundSegments; ++i) {
-        mesh.Add(OnCircle(i, 0.5f));
-        mesh.Add(OnCircle(i, -0.5f));
-    }
-    for (int i = 0; i < RoundSegments; ++i) {
-        const int j = (i + 1) % RoundSegments;
-        const auto top = [&](int k) { return static_cast<std::uint16_t>(first + 2 * k); };
-        const auto bottom = [&](int k) { return static_cast<std::uint16_t>(first + 2 * k + 1); };
-        mesh.Triangle(topCentre, top(i), top(j), Vector3::Up());
-        mesh.Triangle(bottomCentre, bottom(i), bottom(j), -Vector3::Up());
-        const Vector3 side = OnCircle(i, 0.0f) + OnCircle(j, 0.0f);
-        mesh.Triangle(top(i), bottom(i), bottom(j), side);
-        mesh.Triangle(top(i), bottom(j), top(j), side);
-    }
-    return mesh;
-}
-
-Mesh MakeDisc() {
-    Mesh mesh;
-    const std::uint16_t centre = mesh.Add(Vector3::Zero());
-    const std::uint16_t first = static_cast<std::uint16_t>(mesh.Vertices.size());
-    for (int i = 0; i < RoundSegments; ++i) {
-        mesh.Add(OnCircle(i, 0.0f));
-    }
-    for (int i = 0; i < RoundSegments; ++i) {
-        const auto a = static_cast<std::uint16_t>(first + i);
-        const auto b = static_cast<std::uint16_t>(first + (i + 1) % RoundSegments);
-        mesh.Triangle(centre, a, b, Vector3::Up());
-        mesh.Triangle(centre, a, b, -Vector3::Up());
-    }
-    return mesh;
-}
-
-const Mesh& MeshOf(Shape shape) {
-    static const Mesh box = MakeBox();
-    static const Mesh cylinder = MakeCylinder();
-    static const Mesh disc = MakeDisc();
-    switch (shape) {
-    case Shape::Cylinder:
-        return cylinder;
-    case Shape::Disc:
-        return disc;
-    case Shape::Box:
-        break;
-    }
-    return box;
-}
-
-constexpr std::size_t MaxMeshVertices = 2 + 2 * RoundSegments;
 
 float EdgeFunction(float ax, float ay, float bx, float by, float px, float py) {
     return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
@@ -143,42 +42,163 @@ int ClampToInt(float value, int low, int high) {
     return static_cast<int>(value);
 }
 
-} // namespace
-
-// What one Render needs to know about the camera and the target.
-struct WorldRenderer::Frame {
-    Quaternion CameraRotation;
-    Quaternion InverseCameraRotation;
-    Vector3 CameraPosition;
-    bool Perspective = true;
-    // Perspective: 1 / tan(half the field of view). Orthographic: the half height in world units.
-    float Focal = 1.0f;
-    float OrthographicSize = 1.0f;
-    float Aspect = 1.0f;
-    float Near = 0.3f;
-    float Far = 1000.0f;
-    float Width = 0.0f;
-    float Height = 0.0f;
-
-    Vector3 ToView(Vector3 world) const { return InverseCameraRotation * (world - CameraPosition); }
-
-    ScreenVertex Project(Vector3 v) const {
-        float x = 0.0f;
-        float y = 0.0f;
-        float depth = 0.0f;
-        if (Perspective) {
-            const float inverseZ = 1.0f / v.z;
-            x = v.x * inverseZ * Focal / Aspect;
-            y = v.y * inverseZ * Focal;
-            depth = -inverseZ;
-        } else {
-            x = v.x / (OrthographicSize * Aspect);
-            y = v.y / OrthographicSize;
-            depth = v.z;
-        }
-        return {(x + 1.0f) * 0.5f * Width, (1.0f - y) * 0.5f * Height, depth};
-    }
+// A sprite's quad in view space, and the fill and arc that hide part of it.
+struct SpriteQuad {
+    Rgba8 Tint;
+    Vector3 Origin;
+    Vector3 AxisX;
+    Vector3 AxisY;
+    Vector3 Normal;
+    float LengthX2 = 0.0f;
+    float LengthY2 = 0.0f;
+    float PlaneDistance = 0.0f;
+    float FillPoint = 1.0f;
+    long FillDirection = 0;
+    float Arc = 360.0f;
+    float ArcRadians = 0.0f;
 };
+
+// The pixels a sprite may cover, inclusive.
+struct PixelBox {
+    int MinX = 0;
+    int MaxX = 0;
+    int MinY = 0;
+    int MaxY = 0;
+};
+
+// False when nothing of the sprite shows: transparent, filled to nothing, flat or out of range.
+bool MakeQuad(const RenderFrame& frame, const SpriteRenderer& renderer, SpriteQuad& quad) {
+    quad.Tint = Rgba8::FromColor(renderer.GetColor());
+    quad.FillPoint = std::clamp(renderer.GetFloat("_FillPoint", 1.0f), 0.0f, 1.0f);
+    quad.Arc = std::clamp(renderer.GetFloat("_Arc2", 360.0f), 0.0f, 360.0f);
+    quad.FillDirection = std::lround(renderer.GetFloat("_FillDirection", 0.0f));
+    if (quad.Tint.a == 0 || quad.FillPoint <= 0.0f || quad.Arc <= 0.0f) {
+        return false;
+    }
+    const Node& node = renderer.GetNode();
+    const Vector3 scale = node.LossyScale();
+    const Quaternion rotation = frame.InverseCameraRotation * node.Rotation();
+    quad.Origin = frame.ToView(node.Position());
+    quad.AxisX = rotation * Vector3{scale.x, 0.0f, 0.0f};
+    quad.AxisY = rotation * Vector3{0.0f, scale.y, 0.0f};
+    quad.LengthX2 = Vector3::Dot(quad.AxisX, quad.AxisX);
+    quad.LengthY2 = Vector3::Dot(quad.AxisY, quad.AxisY);
+    if (!(quad.LengthX2 > 1e-12f && quad.LengthY2 > 1e-12f)) {
+        return false;
+    }
+    const float reach = 0.5f * std::sqrt(quad.LengthX2 + quad.LengthY2);
+    if (quad.Origin.z + reach < frame.Near || quad.Origin.z - reach > frame.Far) {
+        return false;
+    }
+    quad.Normal = Vector3::Cross(quad.AxisX, quad.AxisY);
+    quad.PlaneDistance = Vector3::Dot(quad.Origin, quad.Normal);
+    quad.ArcRadians = quad.Arc * std::numbers::pi_v<float> / 180.0f;
+    return true;
+}
+
+// The screen box of the quad's four corners; false when it lies off the image. A quad reaching
+// behind the camera may cover anything.
+bool FindScreenBox(const RenderFrame& frame, const SpriteQuad& quad, const Bitmap& target, PixelBox& box) {
+    const int width = target.Width();
+    const int height = target.Height();
+    box = {0, width - 1, 0, height - 1};
+    const Vector3 halfX = quad.AxisX * 0.5f;
+    const Vector3 halfY = quad.AxisY * 0.5f;
+    const Vector3 corners[4] = {quad.Origin - halfX - halfY, quad.Origin + halfX - halfY,
+                                quad.Origin - halfX + halfY, quad.Origin + halfX + halfY};
+    const bool allInFront = !frame.Perspective || std::all_of(std::begin(corners), std::end(corners),
+                                                              [&](const Vector3& c) { return c.z >= frame.Near; });
+    if (allInFront) {
+        float left = std::numeric_limits<float>::infinity();
+        float right = -left;
+        float top = left;
+        float bottom = -left;
+        for (const Vector3& corner : corners) {
+            const ScreenVertex p = frame.Project(corner);
+            left = std::min(left, p.X);
+            right = std::max(right, p.X);
+            top = std::min(top, p.Y);
+            bottom = std::max(bottom, p.Y);
+        }
+        box.MinX = ClampToInt(std::floor(left), 0, width - 1);
+        box.MaxX = ClampToInt(std::ceil(right), 0, width - 1);
+        box.MinY = ClampToInt(std::floor(top), 0, height - 1);
+        box.MaxY = ClampToInt(std::ceil(bottom), 0, height - 1);
+        if (!(right >= 0.0f && left < frame.Width && bottom >= 0.0f && top < frame.Height)) {
+            return false;
+        }
+    }
+    return box.MinX <= box.MaxX && box.MinY <= box.MaxY;
+}
+
+// Where the ray through the centre of pixel (x, y) meets the quad's plane, within the clip range.
+bool HitPlane(const RenderFrame& frame, const SpriteQuad& quad, int x, int y, Vector3& point, float& depth) {
+    const float ndcY = 1.0f - (static_cast<float>(y) + 0.5f) / frame.Height * 2.0f;
+    const float ndcX = (static_cast<float>(x) + 0.5f) / frame.Width * 2.0f - 1.0f;
+    if (frame.Perspective) {
+        const Vector3 ray{ndcX * frame.Aspect / frame.Focal, ndcY / frame.Focal, 1.0f};
+        const float denominator = Vector3::Dot(ray, quad.Normal);
+        if (denominator == 0.0f) {
+            return false;
+        }
+        const float t = quad.PlaneDistance / denominator;
+        if (!(t >= frame.Near && t <= frame.Far)) {
+            return false;
+        }
+        point = ray * t;
+        depth = -1.0f / t;
+        return true;
+    }
+    if (quad.Normal.z == 0.0f) {
+        return false;
+    }
+    const Vector3 start{ndcX * frame.OrthographicSize * frame.Aspect, ndcY * frame.OrthographicSize, 0.0f};
+    const float t = Vector3::Dot(quad.Origin - start, quad.Normal) / quad.Normal.z;
+    if (!(t >= frame.Near && t <= frame.Far)) {
+        return false;
+    }
+    point = {start.x, start.y, t};
+    depth = t;
+    return true;
+}
+
+// The quad's texture coordinates of a point on its plane (0 to 1 from the bottom-left corner);
+// false outside the quad.
+bool QuadCoordinates(const SpriteQuad& quad, Vector3 point, float& u, float& v) {
+    const Vector3 relative = point - quad.Origin;
+    const float a = Vector3::Dot(relative, quad.AxisX) / quad.LengthX2;
+    const float b = Vector3::Dot(relative, quad.AxisY) / quad.LengthY2;
+    if (!(std::fabs(a) <= 0.5f && std::fabs(b) <= 0.5f)) {
+        return false;
+    }
+    u = a + 0.5f;
+    v = b + 0.5f;
+    return true;
+}
+
+// False where the linear fill or the radial arc hides the quad.
+bool ShowsPoint(const SpriteQuad& quad, float u, float v) {
+    if (quad.FillPoint < 1.0f) {
+        const long direction = quad.FillDirection;
+        const float along = direction == 1 ? 1.0f - u : direction == 2 ? v : direction == 3 ? 1.0f - v : u;
+        if (!(along < quad.FillPoint)) {
+            return false;
+        }
+    }
+    if (quad.Arc < 360.0f) {
+        // Clockwise from the top, as seen from the front.
+        float angle = std::atan2(u - 0.5f, v - 0.5f);
+        if (angle < 0.0f) {
+            angle += 2.0f * std::numbers::pi_v<float>;
+        }
+        if (!(angle < quad.ArcRadians)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 WorldRenderer::WorldRenderer() : WorldRenderer(SpriteLibrary::Shared()) {}
 
@@ -210,7 +230,7 @@ void WorldRenderer::Render(const Camera& camera, Bitmap& target) {
     if (target.IsEmpty()) {
         return;
     }
-    Frame frame;
+    RenderFrame frame;
     const Node& node = camera.GetNode();
     frame.CameraRotation = node.Rotation();
     frame.InverseCameraRotation = frame.CameraRotation.Inverse();
@@ -226,16 +246,16 @@ void WorldRenderer::Render(const Camera& camera, Bitmap& target) {
 
     _depth.assign(static_cast<std::size_t>(target.Width()) * static_cast<std::size_t>(target.Height()),
                   std::numeric_limits<float>::infinity());
-    _view.resize(MaxMeshVertices);
+    _view.resize(MaxShapeMeshVertices);
     DrawShapes(frame, target);
     DrawSprites(frame, target);
-    DrawDebug(frame, target);
+    DrawDebugOverlay(frame, target);
 }
 
-void WorldRenderer::DrawShapes(const Frame& frame, Bitmap& target) {
+void WorldRenderer::DrawShapes(const RenderFrame& frame, Bitmap& target) {
     for (const ShapeRenderer* renderer : ShapeRenderer::Enabled()) {
         const Node& node = renderer->GetNode();
-        const Mesh& mesh = MeshOf(renderer->GetShape());
+        const ShapeMesh& mesh = ShapeMeshOf(renderer->GetShape());
         const Vector3 scale = node.LossyScale();
         // Local to view space in one rotation and one translation.
         const Quaternion rotation = frame.InverseCameraRotation * node.Rotation();
@@ -271,7 +291,7 @@ void WorldRenderer::DrawShapes(const Frame& frame, Bitmap& target) {
     }
 }
 
-void WorldRenderer::DrawTriangle(const Frame& frame, Vector3 a, Vector3 b, Vector3 c, Rgba8 color,
+void WorldRenderer::DrawTriangle(const RenderFrame& frame, Vector3 a, Vector3 b, Vector3 c, Rgba8 color,
                                  Bitmap& target) {
     // Clips the triangle to near <= z <= far; two planes make at most five corners.
     std::array<Vector3, 8> polygon{a, b, c};
@@ -363,7 +383,7 @@ void WorldRenderer::Rasterise(const ScreenVertex& v0, const ScreenVertex& v1In, 
     }
 }
 
-void WorldRenderer::DrawSprites(const Frame& frame, Bitmap& target) {
+void WorldRenderer::DrawSprites(const RenderFrame& frame, Bitmap& target) {
     _spriteOrder.clear();
     const auto renderers = SpriteRenderer::Enabled();
     for (std::size_t i = 0; i < renderers.size(); ++i) {
@@ -378,132 +398,29 @@ void WorldRenderer::DrawSprites(const Frame& frame, Bitmap& target) {
     }
 }
 
-void WorldRenderer::DrawSprite(const Frame& frame, const SpriteRenderer& renderer, Bitmap& target) {
-    const Rgba8 tint = Rgba8::FromColor(renderer.GetColor());
-    const float fillPoint = std::clamp(renderer.GetFloat("_FillPoint", 1.0f), 0.0f, 1.0f);
-    const float arc = std::clamp(renderer.GetFloat("_Arc2", 360.0f), 0.0f, 360.0f);
-    const long fillDirection = std::lround(renderer.GetFloat("_FillDirection", 0.0f));
-    if (tint.a == 0 || fillPoint <= 0.0f || arc <= 0.0f) {
-        return;
-    }
-    const Node& node = renderer.GetNode();
-    const Vector3 scale = node.LossyScale();
-    const Quaternion rotation = frame.InverseCameraRotation * node.Rotation();
-    const Vector3 origin = frame.ToView(node.Position());
-    const Vector3 axisX = rotation * Vector3{scale.x, 0.0f, 0.0f};
-    const Vector3 axisY = rotation * Vector3{0.0f, scale.y, 0.0f};
-    const float lengthX2 = Vector3::Dot(axisX, axisX);
-    const float lengthY2 = Vector3::Dot(axisY, axisY);
-    if (!(lengthX2 > 1e-12f && lengthY2 > 1e-12f)) {
-        return;
-    }
-    const float reach = 0.5f * std::sqrt(lengthX2 + lengthY2);
-    if (origin.z + reach < frame.Near || origin.z - reach > frame.Far) {
-        return;
-    }
-    const Vector3 normal = Vector3::Cross(axisX, axisY);
-
-    // The screen box of the four corners; a quad reaching behind the camera may cover anything.
-    const int width = target.Width();
-    const int height = target.Height();
-    int minX = 0;
-    int maxX = width - 1;
-    int minY = 0;
-    int maxY = height - 1;
-    const Vector3 corners[4] = {origin - axisX * 0.5f - axisY * 0.5f, origin + axisX * 0.5f - axisY * 0.5f,
-                                origin - axisX * 0.5f + axisY * 0.5f, origin + axisX * 0.5f + axisY * 0.5f};
-    const bool allInFront = !frame.Perspective || std::all_of(std::begin(corners), std::end(corners),
-                                                              [&](const Vector3& c) { return c.z >= frame.Near; });
-    if (allInFront) {
-        float left = std::numeric_limits<float>::infinity();
-        float right = -left;
-        float top = left;
-        float bottom = -left;
-        for (const Vector3& corner : corners) {
-            const ScreenVertex p = frame.Project(corner);
-            left = std::min(left, p.X);
-            right = std::max(right, p.X);
-            top = std::min(top, p.Y);
-            bottom = std::max(bottom, p.Y);
-        }
-        minX = ClampToInt(std::floor(left), 0, width - 1);
-        maxX = ClampToInt(std::ceil(right), 0, width - 1);
-        minY = ClampToInt(std::floor(top), 0, height - 1);
-        maxY = ClampToInt(std::ceil(bottom), 0, height - 1);
-        if (!(right >= 0.0f && left < frame.Width && bottom >= 0.0f && top < frame.Height)) {
-            return;
-        }
-    }
-    if (minX > maxX || minY > maxY) {
+void WorldRenderer::DrawSprite(const RenderFrame& frame, const SpriteRenderer& renderer, Bitmap& target) {
+    SpriteQuad quad;
+    PixelBox box;
+    if (!MakeQuad(frame, renderer, quad) || !FindScreenBox(frame, quad, target, box)) {
         return;
     }
     ++_spritesDrawn;
-
     const SpritePicture* picture = _sprites.Find(renderer.Sprite());
-    const Pixels::Premultiplied solid = Pixels::Premultiply(tint);
-    const float planeDistance = Vector3::Dot(origin, normal);
-    const float arcRadians = arc * std::numbers::pi_v<float> / 180.0f;
-    const float twoPi = 2.0f * std::numbers::pi_v<float>;
+    const Pixels::Premultiplied solid = Pixels::Premultiply(quad.Tint);
     Rgba8* pixels = target.Data();
-    for (int y = minY; y <= maxY; ++y) {
-        const float ndcY = 1.0f - (static_cast<float>(y) + 0.5f) / frame.Height * 2.0f;
-        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-        for (int x = minX; x <= maxX; ++x) {
-            const float ndcX = (static_cast<float>(x) + 0.5f) / frame.Width * 2.0f - 1.0f;
-            // Where the pixel's ray meets the quad's plane.
+    const auto width = static_cast<std::size_t>(target.Width());
+    for (int y = box.MinY; y <= box.MaxY; ++y) {
+        for (int x = box.MinX; x <= box.MaxX; ++x) {
             Vector3 point;
             float depth = 0.0f;
-            if (frame.Perspective) {
-                const Vector3 ray{ndcX * frame.Aspect / frame.Focal, ndcY / frame.Focal, 1.0f};
-                const float denominator = Vector3::Dot(ray, normal);
-                if (denominator == 0.0f) {
-                    continue;
-                }
-                const float t = planeDistance / denominator;
-                if (!(t >= frame.Near && t <= frame.Far)) {
-                    continue;
-                }
-                point = ray * t;
-                depth = -1.0f / t;
-            } else {
-                if (normal.z == 0.0f) {
-                    continue;
-                }
-                const Vector3 start{ndcX * frame.OrthographicSize * frame.Aspect, ndcY * frame.OrthographicSize, 0.0f};
-                const float t = Vector3::Dot(origin - start, normal) / normal.z;
-                if (!(t >= frame.Near && t <= frame.Far)) {
-                    continue;
-                }
-                point = {start.x, start.y, t};
-                depth = t;
-            }
-            const std::size_t index = row + static_cast<std::size_t>(x);
-            if (!(depth < _depth[index])) {
+            const std::size_t index = static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x);
+            if (!HitPlane(frame, quad, x, y, point, depth) || !(depth < _depth[index])) {
                 continue;
             }
-            const Vector3 relative = point - origin;
-            const float a = Vector3::Dot(relative, axisX) / lengthX2;
-            const float b = Vector3::Dot(relative, axisY) / lengthY2;
-            if (!(std::fabs(a) <= 0.5f && std::fabs(b) <= 0.5f)) {
+            float u = 0.0f;
+            float v = 0.0f;
+            if (!QuadCoordinates(quad, point, u, v) || !ShowsPoint(quad, u, v)) {
                 continue;
-            }
-            const float u = a + 0.5f;
-            const float v = b + 0.5f;
-            if (fillPoint < 1.0f) {
-                const float along = fillDirection == 1 ? 1.0f - u : fillDirection == 2 ? v : fillDirection == 3 ? 1.0f - v : u;
-                if (!(along < fillPoint)) {
-                    continue;
-                }
-            }
-            if (arc < 360.0f) {
-                // Clockwise from the top, as seen from the front.
-                float angle = std::atan2(u - 0.5f, v - 0.5f);
-                if (angle < 0.0f) {
-                    angle += twoPi;
-                }
-                if (!(angle < arcRadians)) {
-                    continue;
-                }
             }
             // Picture rows run from the top, v from the bottom.
             const Pixels::Premultiplied colour =
@@ -513,95 +430,6 @@ void WorldRenderer::DrawSprite(const Frame& frame, const SpriteRenderer& rendere
                                        solid)
                     : solid;
             Pixels::BlendOver(pixels[index], colour);
-        }
-    }
-}
-
-void WorldRenderer::DrawDebug(const Frame& frame, Bitmap& target) {
-    const float width = frame.Width;
-    const float height = frame.Height;
-    for (const DebugDraw::LineItem& line : DebugDraw::Lines()) {
-        Vector3 p = frame.ToView(line.From);
-        Vector3 q = frame.ToView(line.To);
-        if (p.z < frame.Near && q.z < frame.Near) {
-            continue;
-        }
-        if (p.z < frame.Near) {
-            p = Vector3::Lerp(p, q, (frame.Near - p.z) / (q.z - p.z));
-        } else if (q.z < frame.Near) {
-            q = Vector3::Lerp(q, p, (frame.Near - q.z) / (p.z - q.z));
-        }
-        const ScreenVertex s = frame.Project(p);
-        const ScreenVertex e = frame.Project(q);
-        // Keeps the part inside the image (Liang-Barsky), so that far-off ends cost nothing.
-        float t0 = 0.0f;
-        float t1 = 1.0f;
-        const float dx = e.X - s.X;
-        const float dy = e.Y - s.Y;
-        const float tests[4][2] = {{-dx, s.X}, {dx, width - s.X}, {-dy, s.Y}, {dy, height - s.Y}};
-        bool visible = true;
-        for (const auto& test : tests) {
-            if (test[0] == 0.0f) {
-                visible = visible && test[1] >= 0.0f;
-            } else {
-                const float t = test[1] / test[0];
-                if (test[0] < 0.0f) {
-                    t0 = std::max(t0, t);
-                } else {
-                    t1 = std::min(t1, t);
-                }
-            }
-        }
-        if (!visible || t0 > t1) {
-            continue;
-        }
-        const float x0 = s.X + dx * t0;
-        const float y0 = s.Y + dy * t0;
-        const float lengthX = dx * (t1 - t0);
-        const float lengthY = dy * (t1 - t0);
-        const int steps = std::max(1, static_cast<int>(std::ceil(std::max(std::fabs(lengthX), std::fabs(lengthY)))));
-        const Rgba8 color = Rgba8::FromColor(line.LineColor);
-        for (int i = 0; i <= steps; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(steps);
-            target.SetPixelClipped(static_cast<int>(std::floor(x0 + lengthX * t)),
-                                   static_cast<int>(std::floor(y0 + lengthY * t)), color);
-        }
-    }
-
-    const int scale = std::max(1, target.Height() / 320);
-    for (const DebugDraw::LabelItem& label : DebugDraw::Labels()) {
-        const Vector3 v = frame.ToView(label.Position);
-        if (v.z < frame.Near || v.z > frame.Far) {
-            continue;
-        }
-        const ScreenVertex anchor = frame.Project(v);
-        if (!(std::fabs(anchor.X) < 1e6f && std::fabs(anchor.Y) < 1e6f)) {
-            continue;
-        }
-        const std::string_view text = DebugDraw::Text(label);
-        const int advance = (TinyFont::GlyphWidth + 1) * scale;
-        const int textWidth = static_cast<int>(text.size()) * advance - scale;
-        const int left = static_cast<int>(std::floor(anchor.X)) - textWidth / 2;
-        const int top = static_cast<int>(std::floor(anchor.Y)) - TinyFont::GlyphHeight * scale - 2;
-        const Rgba8 color = Rgba8::FromColor(label.TextColor);
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const auto& glyph = TinyFont::Glyph(text[i]);
-            const int glyphLeft = left + static_cast<int>(i) * advance;
-            if (glyphLeft >= target.Width() || glyphLeft + advance < 0) {
-                continue;
-            }
-            for (int row = 0; row < TinyFont::GlyphHeight; ++row) {
-                for (int column = 0; column < TinyFont::GlyphWidth; ++column) {
-                    if ((glyph[static_cast<std::size_t>(row)] & (4 >> column)) == 0) {
-                        continue;
-                    }
-                    for (int sy = 0; sy < scale; ++sy) {
-                        for (int sx = 0; sx < scale; ++sx) {
-                            target.SetPixelClipped(glyphLeft + column * scale + sx, top + row * scale + sy, color);
-                        }
-                    }
-                }
-            }
         }
     }
 }

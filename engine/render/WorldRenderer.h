@@ -13,6 +13,11 @@ class Camera;
 class SpriteLibrary;
 class SpriteRenderer;
 
+namespace Detail {
+struct RenderFrame;
+struct ScreenVertex;
+} // namespace Detail
+
 // Draws the 3D world into a Bitmap with a software rasteriser: every enabled ShapeRenderer
 // (flat shaded, one fixed directional light, a float depth buffer), then every enabled
 // SpriteRenderer, then the current frame's DebugDraw lines and labels on top.
@@ -22,8 +27,8 @@ class SpriteRenderer;
 // Their pictures come from a SpriteLibrary (a sprite without a picture is a plain quad in its
 // colour), sampled bilinearly with perspective-correct coordinates. The material's linear fill
 // ("_FillPoint", "_FillDirection") and radial arc ("_Arc2", clockwise from the top as seen
-// from the front, the side the quad's local -z looks at) hide the rest of the quad. It runs on the calling thread and keeps no state from one
-// frame to the next but its scratch buffers, so the same scene gives the same bytes every time.
+// from the front, the side the quad's local -z looks at) hide the rest of the quad. It runs on
+// the calling thread and keeps no state from one frame to the next but its scratch buffers, so the same scene gives the same bytes every time.
 //
 // Screenshots: any backend, the headless driver included, renders a frame on demand by calling
 // Render with a Bitmap of the size wanted (see app/EngineDemo.cpp); the window backend does
@@ -57,21 +62,15 @@ public:
     std::size_t SpritesDrawn() const { return _spritesDrawn; }
 
 private:
-    struct ScreenVertex {
-        float X;
-        float Y;
-        // Smaller is nearer; linear in screen space (-1/z in perspective, z in orthographic).
-        float Depth;
-    };
-    struct Frame;
+    using RenderFrame = Detail::RenderFrame;
+    using ScreenVertex = Detail::ScreenVertex;
 
-    void DrawShapes(const Frame& frame, Bitmap& target);
-    void DrawTriangle(const Frame& frame, Vector3 a, Vector3 b, Vector3 c, Rgba8 color, Bitmap& target);
+    void DrawShapes(const RenderFrame& frame, Bitmap& target);
+    void DrawTriangle(const RenderFrame& frame, Vector3 a, Vector3 b, Vector3 c, Rgba8 color, Bitmap& target);
     void Rasterise(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, Rgba8 color,
                    Bitmap& target);
-    void DrawSprites(const Frame& frame, Bitmap& target);
-    void DrawSprite(const Frame& frame, const SpriteRenderer& renderer, Bitmap& target);
-    void DrawDebug(const Frame& frame, Bitmap& target);
+    void DrawSprites(const RenderFrame& frame, Bitmap& target);
+    void DrawSprite(const RenderFrame& frame, const SpriteRenderer& renderer, Bitmap& target);
 
     SpriteLibrary& _sprites;
     std::vector<float> _depth;

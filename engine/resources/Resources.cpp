@@ -115,19 +115,6 @@ std::string FileName(const std::string& path) {
     return base + ".json";
 }
 
-std::optional<Bitmap> LoadPicture(const std::string& path) {
-    const std::string file = PictureFileName(path);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        return std::nullopt;
-    }
-    try {
-        return Bitmap::LoadPng(file);
-    } catch (const ArgumentError&) {
-        return std::nullopt;
-    }
-}
-
 std::string PictureFileName(const std::string& path) { return ResourcesFolder() + path + ".png"; }
 
 void SetRoot(std::string root) {

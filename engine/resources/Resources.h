@@ -4,12 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Bitmap.h"
-
 // Assets shipped with the game, looked up by resource path ("Localization/English").
 // A text path names the file "<root>/Resources/<path>.json", or "<root>/Resources/<path>.txt"
-// when there is no .json file; a picture path names "<root>/Resources/<path>.png". The root
-// starts as the game's data folder.
+// when there is no .json file; a picture path names "<root>/Resources/<path>.png" (loaded by
+// Bitmap::LoadPicture). The root starts as the game's data folder.
 namespace Engine::Resources {
 
 // The whole text of the asset, or nothing when no such file can be read.
@@ -24,10 +22,6 @@ std::vector<std::string> List(const std::string& folder, bool recursive);
 // The file a resource path reads from: the .json file when it exists, otherwise the .txt file
 // when that exists, otherwise the .json file's name. For messages that point a designer at a file.
 std::string FileName(const std::string& path);
-
-// The picture ("Sprites/Coin" reads "<root>/Resources/Sprites/Coin.png") as RGBA8 pixels, or
-// nothing when there is no such file or it is not a picture the image library can read.
-std::optional<Bitmap> LoadPicture(const std::string& path);
 
 // The file a picture's resource path reads from.
 std::string PictureFileName(const std::string& path);

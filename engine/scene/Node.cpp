@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Errors.h"
-#include "engine/scene/RobustIteration.h"
+#include "engine/scene/detail/RobustIteration.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 

@@ -10,8 +10,8 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/RobustIteration.h"
-#include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/detail/RobustIteration.h"
+#include "engine/scene/detail/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {
@@ -134,11 +134,36 @@ Runtime::~Runtime() {
     _lists->Routines.Clear();
     FreeBuried();
     g_current = nullptr;
+    DestroyServices();
 }
 
 Runtime* Runtime::Current() { return g_current; }
 
 void Runtime::SetRealtimeSource(double (*realtimeSinceStartup)()) { _realtimeSource = realtimeSinceStartup; }
+
+void Runtime::AddService(ServiceSlot slot, std::unique_ptr<RuntimeService> service) {
+    std::unique_ptr<RuntimeService>& held = _services[static_cast<std::size_t>(slot)];
+    if (held != nullptr) {
+        throw InvalidOperationError("A Runtime has one service of each kind.");
+    }
+    held = std::move(service);
+}
+
+void Runtime::StepServices(void (RuntimeService::*point)()) {
+    // By index: a service made during another one's step joins in its slot's turn.
+    for (std::size_t i = 0; i < ServiceSlotCount; ++i) {
+        if (RuntimeService* service = _services[i].get()) {
+            (service->*point)();
+        }
+    }
+}
+
+void Runtime::DestroyServices() {
+    // Each leaves its slot before it goes, so nothing destroyed with it finds it half gone.
+    for (std::size_t i = ServiceSlotCount; i-- > 0;) {
+        std::unique_ptr<RuntimeService> service = std::move(_services[i]);
+    }
+}
 
 void Runtime::Frame(double realDeltaSeconds) {
     if (_inFrame) {
@@ -150,6 +175,7 @@ void Runtime::Frame(double realDeltaSeconds) {
         bool& InFrame;
         ~FrameScope() { InFrame = false; }
     } scope{_inFrame};
+    StepServices(&RuntimeService::OnFrameStarted);
     _frameStarted.Raise();
     const double realDelta = realDeltaSeconds > 0.0 ? realDeltaSeconds : 0.0;
     const double scaledDelta = realDelta * static_cast<double>(_time.TimeScale);
@@ -162,6 +188,7 @@ void Runtime::Frame(double realDeltaSeconds) {
     _scenes.StepLoads();
     RunFixedSteps(scaledDelta);
 
+    StepServices(&RuntimeService::OnBeforeUpdate);
     _beforeUpdate.Raise();
     RunStarts();
     Lists::RunPass(*this, _lists->Update, &Component::Update, "Update");
@@ -169,6 +196,7 @@ void Runtime::Frame(double realDeltaSeconds) {
     _lists->Routines.ResumeDue(_time.FrameCount, _time.TimeSinceStart, _time.UnscaledTime);
 
     Lists::RunPass(*this, _lists->Late, &Component::LateUpdate, "LateUpdate");
+    StepServices(&RuntimeService::OnAfterLateUpdate);
     _afterLateUpdate.Raise();
 
     ProcessDestroyRequests();
@@ -195,6 +223,7 @@ void Runtime::RunFixedSteps(double scaledDelta) {
         // Components that have not had Start yet wait: Start always comes before any other
         // per-frame callback.
         Lists::RunPass(*this, _lists->Fixed, &Component::FixedUpdate, "FixedUpdate");
+        StepServices(&RuntimeService::OnAfterPhysicsStep);
         _afterPhysicsStep.Raise();
         _time.InFixedStep = false;
     }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/RuntimeService.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Engine {
@@ -13,21 +15,30 @@ namespace Engine {
 class Component;
 class Node;
 
-// The engine instance: scenes, the frame loop, the clocks of Time and the running routines.
-// Exactly one exists while the game runs (Runtime::Current()); a backend creates it and calls
-// Frame once per rendered frame.
+// The engine instance: scenes, the frame loop, the clocks of Time, the running routines and the
+// engine services (input, navigation, audio, tweens, physics; see RuntimeService.h). Exactly
+// one exists while the game runs (Runtime::Current()); a backend creates it and calls Frame
+// once per rendered frame.
 //
 // One frame, in order:
+// 0. The input state applies the events queued since the last frame, then FrameStarted.
 // 1. Time advances by the frame's real delta (scaled by the time scale); FrameCount grows.
 // 2. Pending scene loads advance (an allowed activation swaps the scenes in here).
 // 3. Physics steps: while the accumulated scaled time holds a fixed step, BeforePhysicsStep,
-//    FixedUpdate on every component, then AfterPhysicsStep. At most 8 steps run in one frame;
-//    whole steps beyond that are dropped, so one long frame cannot make the next ones longer.
-// 4. BeforeUpdate, Start for components not started yet, then Update on every component, in
-//    the order they were (last) enabled.
+//    FixedUpdate on every component, the physics world's step, then AfterPhysicsStep. At most
+//    8 steps run in one frame; whole steps beyond that are dropped, so one long frame cannot
+//    make the next ones longer.
+// 4. The navigation crowd steps by the scaled delta and the audio advances by the real one;
+//    then BeforeUpdate (the UI's event system), Start for components not started yet, then
+//    Update on every component, in the order they were (last) enabled.
 // 5. Routines resume whose wait is over.
-// 6. LateUpdate on every component, then AfterLateUpdate (rendering hooks in here).
+// 6. LateUpdate on every component; tweens advance, the physics world draws its debug shapes;
+//    then AfterLateUpdate (rendering hooks in here).
 // 7. Destructions asked for during the frame are carried out.
+//
+// The services are made on first use (TweenManager::Current() and the like), owned here and
+// stepped at those points in the order of ServiceSlot, however late each was made. They are
+// destroyed after the scenes, in the reverse order, once Current() is nullptr.
 //
 // A component enabled during a pass is first called by the next frame's passes; one disabled
 // during a pass is not called again in it. FixedUpdate, Update and LateUpdate only reach
@@ -59,6 +70,20 @@ public:
 
     // Set by a backend whose real clock moves within a frame; headless runs leave it unset.
     void SetRealtimeSource(double (*realtimeSinceStartup)());
+
+    // The service of type T (which names its ServiceSlot as T::Slot), or nullptr before one is
+    // added.
+    template <class T>
+    T* FindService() const {
+        return static_cast<T*>(_services[static_cast<std::size_t>(T::Slot)].get());
+    }
+    // Hands the runtime its service of type T; there is at most one of each.
+    template <class T>
+    T& AddService(std::unique_ptr<T> service) {
+        T& added = *service;
+        AddService(T::Slot, std::move(service));
+        return added;
+    }
 
 private:
     friend class Application;
@@ -117,6 +142,9 @@ private:
     void ProcessDestroyRequests();
     void RunFixedSteps(double scaledDelta);
     void RunStarts();
+    void AddService(ServiceSlot slot, std::unique_ptr<RuntimeService> service);
+    void StepServices(void (RuntimeService::*point)());
+    void DestroyServices();
     static void ClearToken(Object& object);
 
     TimeState _time;
@@ -127,6 +155,7 @@ private:
     Event<> _afterPhysicsStep;
     Event<> _beforeUpdate;
     Event<> _afterLateUpdate;
+    std::array<std::unique_ptr<RuntimeService>, ServiceSlotCount> _services;
 
     struct Lists;
     std::unique_ptr<Lists> _lists;

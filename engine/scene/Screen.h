@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/UiRect.h"
+#include "engine/math/UiRect.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/tween/TweenManager.h"
-#include "engine/tween/TweenRecord.h"
+#include "engine/tween/detail/TweenRecord.h"
 
 namespace Engine::Detail {
 

@@ -8,7 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Time.h"
-#include "engine/tween/TweenRecord.h"
+#include "engine/tween/detail/TweenRecord.h"
+#include "engine/tween/detail/TweenValues.h"
 
 namespace Engine {
 
@@ -20,35 +21,12 @@ using Detail::TweenRecord;
 
 namespace {
 
-TweenManager* g_manager = nullptr;
-const Runtime* g_runtime = nullptr;
-std::uint32_t g_lastSerial = 0;
-
 // Absorbs the rounding of sums of frame deltas against a duration (ten frames of 0.1 s in
 // floats are not exactly 1 s): within a microsecond of the end of a loop counts as the end.
 constexpr double EndTolerance = 1e-6;
 // A very short looping sequence asked to play thousands of loops in one long frame plays the
 // last ones only (in pairs, so a yoyo keeps its direction).
 constexpr std::int64_t MaxLoopsPerStep = 1000;
-
-template <typename... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <typename... F>
-Overloaded(F...) -> Overloaded<F...>;
-
-template <typename T>
-T Interpolate(T from, T to, float t) {
-    return from + (to - from) * t;
-}
-Quaternion Interpolate(Quaternion from, Quaternion to, float t) { return Quaternion::Slerp(from, to, t); }
-
-template <typename T>
-T Offset(T start, T by) {
-    return start + by;
-}
-Quaternion Offset(Quaternion start, Quaternion by) { return start * by; }
 
 // Where a tween or sequence stands: the time within its current loop, which loop, and
 // whether it has played all of them.
@@ -99,194 +77,43 @@ void InvokeSlot(std::function<void()>& slot, const char* what) {
     }
 }
 
-const WeakRef<Node>* OwnerOf(const Detail::TweenValue& value) {
-    return std::visit(Overloaded{
-                          [](const Detail::NodeVectorValue& v) -> const WeakRef<Node>* { return &v.Owner; },
-                          [](const Detail::NodeRotationValue& v) -> const WeakRef<Node>* { return &v.Owner; },
-                          [](const Detail::NodePathValue& v) -> const WeakRef<Node>* { return &v.Owner; },
-                          [](const auto&) -> const WeakRef<Node>* { return nullptr; },
-                      },
-                      value);
-}
-
-bool IsTargetDead(const TweenRecord& record) {
-    if (record.Target.IsSet() && record.Target.Get() == nullptr) {
-        return true;
-    }
-    const WeakRef<Node>* owner = OwnerOf(record.Value);
-    return owner != nullptr && owner->Get() == nullptr;
-}
-
-Vector3 Read(const Node& node, Detail::NodeVector channel) {
-    switch (channel) {
-    case Detail::NodeVector::LocalPosition:
-        return node.LocalPosition();
-    case Detail::NodeVector::Position:
-        return node.Position();
-    case Detail::NodeVector::LocalScale:
-        return node.LocalScale();
-    }
-    return {};
-}
-
-void Write(Node& node, Detail::NodeVector channel, Vector3 value) {
-    switch (channel) {
-    case Detail::NodeVector::LocalPosition:
-        node.SetLocalPosition(value);
-        return;
-    case Detail::NodeVector::Position:
-        node.SetPosition(value);
-        return;
-    case Detail::NodeVector::LocalScale:
-        node.SetLocalScale(value);
-        return;
-    }
-}
-
-template <typename T>
-T ValueAt(T start, T end, float eased) {
-    // The ends are set exactly, not as a sum that rounds.
-    if (eased <= 0.0f) {
-        return start;
-    }
-    if (eased >= 1.0f) {
-        return end;
-    }
-    return Interpolate(start, end, eased);
-}
-
-// Reads the start values (the target is alive), and the end values of a relative tween.
-void Startup(TweenRecord& record) {
-    const bool relative = record.Settings.Relative;
-    std::visit(Overloaded{
-                   [](std::monostate&) {},
-                   [&]<typename T>(Detail::PropertyValue<T>& v) {
-                       v.Start = v.Get ? v.Get() : v.Target;
-                       v.End = relative ? Offset(v.Start, v.Target) : v.Target;
-                   },
-                   [&](Detail::NodeVectorValue& v) {
-                       v.Start = Read(*v.Owner.Get(), v.Channel);
-                       v.End = relative ? v.Start + v.Target : v.Target;
-                   },
-                   [&](Detail::NodeRotationValue& v) {
-                       const Node& node = *v.Owner.Get();
-                       v.Start = v.World ? node.Rotation() : node.LocalRotation();
-                       v.End = relative ? v.Start * v.Target : v.Target;
-                   },
-                   [&](Detail::NodePathValue& v) {
-                       const Node& node = *v.Owner.Get();
-                       const Vector3 start = v.Local ? node.LocalPosition() : node.Position();
-                       v.Points[0] = start;
-                       if (relative) {
-                           for (std::size_t i = 1; i < v.Points.size(); ++i) {
-                               v.Points[i] += start;
-                           }
-                       }
-                       v.Path.Build(v.Points);
-                   },
-               },
-               record.Value);
-}
-
-// Sets the values at eased progress `eased` (the target is alive).
-void Apply(TweenRecord& record, float eased) {
-    std::visit(Overloaded{
-                   [](std::monostate&) {},
-                   [&]<typename T>(Detail::PropertyValue<T>& v) {
-                       if (v.Set) {
-                           v.Set(ValueAt(v.Start, v.End, eased));
-                       }
-                   },
-                   [&](Detail::NodeVectorValue& v) { Write(*v.Owner.Get(), v.Channel, ValueAt(v.Start, v.End, eased)); },
-                   [&](Detail::NodeRotationValue& v) {
-                       Node& node = *v.Owner.Get();
-                       const Quaternion rotation = ValueAt(v.Start, v.End, eased);
-                       if (v.World) {
-                           node.SetRotation(rotation);
-                       } else {
-                           node.SetLocalRotation(rotation);
-                       }
-                   },
-                   [&](Detail::NodePathValue& v) {
-                       Node& node = *v.Owner.Get();
-                       const Vector3 point = v.Path.PointAt(eased);
-                       if (v.Local) {
-                           node.SetLocalPosition(point);
-                       } else {
-                           node.SetPosition(point);
-                       }
-                       if (!v.LookAt) {
-                           return;
-                       }
-                       const Vector3 direction = v.Path.TangentAt(eased);
-                       if (direction.SqrMagnitude() < 1e-10f) {
-                           return;
-                       }
-                       if (v.Local) {
-                           node.SetLocalRotation(Quaternion::LookRotation(direction));
-                       } else {
-                           node.SetRotation(Quaternion::LookRotation(direction));
-                       }
-                   },
-               },
-               record.Value);
-}
-
 } // namespace
 
 // --- Lifetime and lookup ---------------------------------------------------------------------
 
-TweenManager::TweenManager(PassKey) : _serial(++g_lastSerial) {
-    if (_serial == 0) {
-        _serial = ++g_lastSerial; // wrapped: 0 marks the handles that refer to nothing
-    }
-    _records.reserve(256);
-    _free.reserve(256);
+TweenManager::TweenManager(PassKey) {
     _active.reserve(256);
     _killed.reserve(64);
 }
 
-TweenManager::~TweenManager() {
-    // Callbacks destroyed with the records below find no manager, so they touch nothing.
-    if (g_manager == this) {
-        g_manager = nullptr;
-        g_runtime = nullptr;
-    }
-}
+// Callbacks destroyed with the records find no manager, so they touch nothing: the runtime has
+// let go of its manager before destroying it.
+TweenManager::~TweenManager() = default;
 
 TweenManager* TweenManager::Current() {
     Runtime* runtime = Runtime::Current();
     if (runtime == nullptr) {
         return nullptr;
     }
-    if (g_manager != nullptr && g_runtime == runtime) {
-        return g_manager;
+    if (TweenManager* manager = runtime->FindService<TweenManager>()) {
+        return manager;
     }
-    // The runtime's hook owns the manager: it is destroyed with the runtime's events.
-    auto manager = std::make_shared<TweenManager>(PassKey{});
-    g_manager = manager.get();
-    g_runtime = runtime;
-    runtime->AfterLateUpdate().Add([manager] { manager->Update(); });
-    return g_manager;
+    return &runtime->AddService(std::make_unique<TweenManager>(PassKey{}));
 }
 
 TweenManager* TweenManager::Existing() {
     const Runtime* runtime = Runtime::Current();
-    return runtime != nullptr && g_runtime == runtime ? g_manager : nullptr;
+    return runtime != nullptr ? runtime->FindService<TweenManager>() : nullptr;
 }
 
 TweenManager* TweenManager::ForId(TweenId id) {
     TweenManager* manager = Existing();
-    return manager != nullptr && id.Manager == manager->_serial ? manager : nullptr;
+    return manager != nullptr && id.Manager == manager->_pool.Serial() ? manager : nullptr;
 }
 
 TweenRecord* TweenManager::Find(TweenId id) {
-    TweenManager* manager = ForId(id);
-    if (manager == nullptr || id.Index >= manager->_records.size()) {
-        return nullptr;
-    }
-    TweenRecord& record = manager->Record(id.Index);
-    return record.IsAlive() && record.Generation == id.Generation ? &record : nullptr;
+    TweenManager* manager = Existing();
+    return manager != nullptr ? manager->_pool.Find(id) : nullptr;
 }
 
 TweenRecord* TweenManager::FindTopLevel(TweenId id) {
@@ -295,50 +122,9 @@ TweenRecord* TweenManager::FindTopLevel(TweenId id) {
 }
 
 TweenId TweenManager::Allocate(bool sequence) {
-    std::uint32_t index;
-    if (!_free.empty()) {
-        index = _free.back();
-        _free.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(_records.size());
-        _records.push_back(std::make_unique<TweenRecord>());
-        Record(index).Index = index;
-    }
-    TweenRecord& record = Record(index);
-    record.State = RecordState::Alive;
-    record.Kind = sequence ? RecordKind::Sequence : RecordKind::Tween;
-    record.Parent = NoParent;
-    record.Settings = {};
-    record.Progress = {};
-    if (sequence) {
-        record.Settings.Easing = Ease::Linear;
-    }
-    record.LastAddedStart = 0.0;
-    _active.push_back({index, record.Generation});
-    return {_serial, index, record.Generation};
-}
-
-void TweenManager::Recycle(std::uint32_t index) {
-    TweenRecord& record = Record(index);
-    if (record.State != RecordState::Killed) {
-        return;
-    }
-    for (const SequenceItem& item : record.Items) {
-        if (item.Index != NoParent) {
-            Recycle(item.Index);
-        }
-    }
-    record.State = RecordState::Free;
-    ++record.Generation;
-    record.Parent = NoParent;
-    record.Target.Reset();
-    record.TargetKey = nullptr;
-    // Destroying these runs destructors of captured objects: the record is already free.
-    record.Items.clear();
-    record.CompleteCallback = nullptr;
-    record.UpdateCallback = nullptr;
-    record.Value = std::monostate{};
-    _free.push_back(index);
+    TweenRecord& record = _pool.Acquire(sequence);
+    _active.push_back({record.Index, record.Generation});
+    return {_pool.Serial(), record.Index, record.Generation};
 }
 
 // --- The frame step --------------------------------------------------------------------------
@@ -367,7 +153,7 @@ void TweenManager::Update() {
     });
     // By index: a destructor run by a recycling may kill more.
     for (std::size_t i = 0; i < _killed.size(); ++i) {
-        Recycle(_killed[i]);
+        _pool.Release(_killed[i]);
     }
     _killed.clear();
 }
@@ -431,14 +217,14 @@ bool TweenManager::GotoTween(TweenRecord& record, double elapsed, TweenRecord& r
     const double position = elapsed - record.Settings.Delay;
     if (position < 0.0) {
         if (progress.Started) {
-            Apply(record, 0.0f);
+            ApplyValues(record, 0.0f);
             progress.Complete = false;
         }
         return true;
     }
     if (!progress.Started) {
         progress.Started = true;
-        Startup(record);
+        ReadStartValues(record);
     }
     const Position at = Locate(record, position);
     float fraction = 1.0f;
@@ -448,27 +234,8 @@ bool TweenManager::GotoTween(TweenRecord& record, double elapsed, TweenRecord& r
             fraction = 1.0f - fraction;
         }
     }
-    Apply(record, Easing::Evaluate(record.Settings.Easing, fraction));
-    if (record.UpdateCallback) {
-        InvokeSlot(record.UpdateCallback, "OnUpdate");
-        if (!root.IsAlive()) {
-            return false;
-        }
-    }
-    if (!at.Finished) {
-        progress.Complete = false;
-        return true;
-    }
-    if (!progress.Complete) {
-        progress.Complete = true;
-        if (record.CompleteCallback) {
-            InvokeSlot(record.CompleteCallback, "OnComplete");
-            if (!root.IsAlive()) {
-                return false;
-            }
-        }
-    }
-    return true;
+    ApplyValues(record, Easing::Evaluate(record.Settings.Easing, fraction));
+    return Report(record, at.Finished, root);
 }
 
 bool TweenManager::GotoSequence(TweenRecord& sequence, double elapsed, TweenRecord& root) {
@@ -530,20 +297,24 @@ bool TweenManager::GotoSequence(TweenRecord& sequence, double elapsed, TweenReco
     }
     progress.LastLocal = target;
     progress.FreshLoop = false;
-    if (sequence.UpdateCallback) {
-        InvokeSlot(sequence.UpdateCallback, "OnUpdate");
+    return Report(sequence, at.Finished, root);
+}
+
+bool TweenManager::Report(TweenRecord& record, bool finished, TweenRecord& root) {
+    if (record.UpdateCallback) {
+        InvokeSlot(record.UpdateCallback, "OnUpdate");
         if (!root.IsAlive()) {
             return false;
         }
     }
-    if (!at.Finished) {
-        progress.Complete = false;
+    if (!finished) {
+        record.Progress.Complete = false;
         return true;
     }
-    if (!progress.Complete) {
-        progress.Complete = true;
-        if (sequence.CompleteCallback) {
-            InvokeSlot(sequence.CompleteCallback, "OnComplete");
+    if (!record.Progress.Complete) {
+        record.Progress.Complete = true;
+        if (record.CompleteCallback) {
+            InvokeSlot(record.CompleteCallback, "OnComplete");
             if (!root.IsAlive()) {
                 return false;
             }
@@ -612,7 +383,7 @@ void TweenManager::Rewind(TweenRecord& record) {
         if (IsTargetDead(record)) {
             record.Progress.Silenced = true;
         } else {
-            Apply(record, 0.0f);
+            ApplyValues(record, 0.0f);
         }
     }
     record.Progress.Elapsed = 0.0;
@@ -740,7 +511,7 @@ bool TweenManager::IsTweening(const Object* target) const {
         return false;
     }
     return std::any_of(_active.begin(), _active.end(), [&](const Entry& entry) {
-        const TweenRecord& record = *_records[entry.Index];
+        const TweenRecord& record = _pool.Record(entry.Index);
         return record.IsAlive() && record.Generation == entry.Generation && !record.IsNested() &&
                record.TargetKey == target && !IsTargetDead(record);
     });
@@ -748,7 +519,7 @@ bool TweenManager::IsTweening(const Object* target) const {
 
 std::size_t TweenManager::ActiveCount() const {
     return static_cast<std::size_t>(std::count_if(_active.begin(), _active.end(), [&](const Entry& entry) {
-        const TweenRecord& record = *_records[entry.Index];
+        const TweenRecord& record = _pool.Record(entry.Index);
         return record.IsAlive() && record.Generation == entry.Generation && !record.IsNested();
     }));
 }

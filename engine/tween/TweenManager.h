@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/RuntimeService.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/detail/TweenPool.h"
 
 namespace Engine {
 
@@ -19,15 +21,14 @@ struct TweenRecord;
 struct TweenFactory;
 } // namespace Detail
 
-// Runs the tweens of one Runtime. Made on first use for Runtime::Current() and owned by its
-// subscription to that runtime's AfterLateUpdate hook, so it lives exactly as long as the
-// runtime; game code reaches it through the Tweens functions and the handles.
+// Runs the tweens of one Runtime. Made on first use for Runtime::Current() and owned by that
+// runtime as one of its services, so it lives exactly as long as the runtime; game code
+// reaches it through the Tweens functions and the handles.
 //
-// When tweens advance: once per frame in AfterLateUpdate, after every Update, routine and
-// LateUpdate of the frame and before the frame's deferred destructions. So a tween sees the
-// game's changes of the same frame, and game code reads values one frame old. A frame hook
-// subscribed to AfterLateUpdate before the manager was made runs before it (a renderer that
-// wants this frame's values calls TweenManager::Current() before subscribing).
+// When tweens advance: once per frame after every Update, routine and LateUpdate of the frame,
+// before the AfterLateUpdate hook and the frame's deferred destructions. So a tween sees the
+// game's changes of the same frame, game code reads values one frame old, and a renderer in
+// AfterLateUpdate draws this frame's values.
 //
 // Each tween advances by the frame's Time::DeltaTime, or Time::UnscaledDeltaTime if it was
 // set to. A tween made before the tween step of a frame (in Start, Update, LateUpdate or
@@ -39,12 +40,14 @@ struct TweenFactory;
 // of the tween being stepped waits until its step is over. Records are pooled: killing a
 // tween recycles its record at the end of the next tween step, and once the pool has grown
 // to the number of tweens alive at once, advancing them allocates nothing.
-class TweenManager {
+class TweenManager final : public RuntimeService {
 public:
+    static constexpr ServiceSlot Slot = ServiceSlot::Tweens;
+
     // The manager of the running Runtime, made on first use; nullptr without a runtime.
     static TweenManager* Current();
 
-    ~TweenManager();
+    ~TweenManager() override;
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
@@ -57,7 +60,7 @@ public:
     // The tweens and sequences alive outside sequences, playing or not.
     std::size_t ActiveCount() const;
     // The records made so far, in use or free.
-    std::size_t PoolSize() const { return _records.size(); }
+    std::size_t PoolSize() const { return _pool.Size(); }
 
 private:
     friend class Detail::TweenHandle;
@@ -83,8 +86,9 @@ private:
     static Detail::TweenRecord* FindTopLevel(TweenId id);
 
     TweenId Allocate(bool sequence);
-    Detail::TweenRecord& Record(std::uint32_t index) { return *_records[index]; }
+    Detail::TweenRecord& Record(std::uint32_t index) { return _pool.Record(index); }
     void Update();
+    void OnAfterLateUpdate() override { Update(); }
     // Steps a tween outside sequences to `elapsed`, then carries out what its callbacks asked.
     void Step(Detail::TweenRecord& record, double elapsed);
     void Settle(Detail::TweenRecord& record);
@@ -94,6 +98,9 @@ private:
     bool Goto(Detail::TweenRecord& record, double elapsed, Detail::TweenRecord& root);
     bool GotoTween(Detail::TweenRecord& record, double elapsed, Detail::TweenRecord& root);
     bool GotoSequence(Detail::TweenRecord& sequence, double elapsed, Detail::TweenRecord& root);
+    // After a move: OnUpdate, then OnComplete once the last loop is `finished`. False once a
+    // callback has killed `root`.
+    bool Report(Detail::TweenRecord& record, bool finished, Detail::TweenRecord& root);
     // Moves the play head of a sequence's parts from `from` to `to` (either way).
     bool MoveItems(Detail::TweenRecord& sequence, double from, double to, bool inclusive, Detail::TweenRecord& root);
     // Back to the start values, calling nothing.
@@ -104,15 +111,11 @@ private:
     void Kill(Detail::TweenRecord& record, bool complete);
     void KillSilently(Detail::TweenRecord& record);
     void MarkPartsKilled(Detail::TweenRecord& sequence);
-    void Recycle(std::uint32_t index);
     // Adds a part to a sequence: the tween `child`, or without one a callback.
     void AddPart(Detail::TweenRecord& sequence, double start, Detail::TweenRecord* child,
                  std::function<void()> callback);
 
-    std::uint32_t _serial;
-    // Owned one by one so that a record never moves while a callback runs.
-    std::vector<std::unique_ptr<Detail::TweenRecord>> _records;
-    std::vector<std::uint32_t> _free;
+    Detail::TweenPool _pool;
     // The tweens outside sequences, in order of creation; entries of killed or nested
     // records are dropped after each step.
     std::vector<Entry> _active;

@@ -6,7 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/tween/TweenRecord.h"
+#include "engine/tween/detail/TweenRecord.h"
 
 namespace Engine {
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/serialization/Fields.h"
+
 namespace Engine {
 
 void Button::OnPointerClick(const PointerEventData&) {
@@ -7,5 +9,7 @@ void Button::OnPointerClick(const PointerEventData&) {
         _clicked.Raise();
     }
 }
+
+void Button::Describe(Fields<Button>& f) { f.Include<Selectable>(); }
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/Node.h"
+#include "engine/serialization/Fields.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Graphic.h"
@@ -341,6 +342,12 @@ bool Canvas::IsPointerOverInteractive(Vector2 screenPosition) {
 void Canvas::BuildDrawList(DrawList& list) {
     Layout();
     DrawNode(GetNode(), 1.0f, nullptr, list);
+}
+
+void Canvas::Describe(Fields<Canvas>& f) {
+    f.Field("_referenceResolution", &Canvas::_referenceResolution);
+    f.Field("_match", &Canvas::_match);
+    f.Field("_dragThreshold", &Canvas::_dragThreshold);
 }
 
 } // namespace Engine

@@ -9,7 +9,7 @@
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "engine/ui/IPointerHandler.h"
-#include "engine/ui/UiRect.h"
+#include "engine/math/UiRect.h"
 
 namespace Engine {
 

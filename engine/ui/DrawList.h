@@ -7,7 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextAnchor.h"
-#include "engine/ui/UiRect.h"
+#include "engine/math/UiRect.h"
 
 namespace Engine {
 

@@ -1,5 +1,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 
+#include "engine/serialization/Fields.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,6 +43,14 @@ void GridLayoutGroup::ApplyLayout() {
         PlaceChild(child, RectAxis::Horizontal, left + column * (_cellSize.x + _spacing.x), _cellSize.x);
         PlaceChild(child, RectAxis::Vertical, top + row * (_cellSize.y + _spacing.y), _cellSize.y);
     });
+}
+
+void GridLayoutGroup::Describe(Fields<GridLayoutGroup>& f) {
+    f.Include<LayoutGroup>();
+    f.Field("_cellSize", &GridLayoutGroup::_cellSize);
+    f.Field("_spacing", &GridLayoutGroup::_spacing);
+    f.Field("_constraint", &GridLayoutGroup::_constraint);
+    f.Field("_constraintCount", &GridLayoutGroup::_constraintCount);
 }
 
 } // namespace Engine

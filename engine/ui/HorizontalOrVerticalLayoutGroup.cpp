@@ -1,5 +1,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
+#include "engine/serialization/Fields.h"
+
 #include <algorithm>
 
 namespace Engine {
@@ -54,6 +56,15 @@ void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
         PlaceChild(child, cross, crossStart + (innerCross - crossSize) * crossFraction, crossSize);
         position += size + share + _spacing;
     });
+}
+
+void HorizontalOrVerticalLayoutGroup::Describe(Fields<HorizontalOrVerticalLayoutGroup>& f) {
+    f.Include<LayoutGroup>();
+    f.Field("_spacing", &HorizontalOrVerticalLayoutGroup::_spacing);
+    f.Field("_childControlWidth", &HorizontalOrVerticalLayoutGroup::_childControlWidth);
+    f.Field("_childControlHeight", &HorizontalOrVerticalLayoutGroup::_childControlHeight);
+    f.Field("_childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::_childForceExpandWidth);
+    f.Field("_childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::_childForceExpandHeight);
 }
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
+#include "engine/serialization/Fields.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 
@@ -73,6 +74,11 @@ std::size_t LayoutGroup::LayoutChildCount() const {
     std::size_t count = 0;
     ForEachLayoutChild([&](RectTransform&, std::size_t) { ++count; });
     return count;
+}
+
+void LayoutGroup::Describe(Fields<LayoutGroup>& f) {
+    // _padding: Described once record fields exist.
+    f.Field("_childAlignment", &LayoutGroup::_childAlignment);
 }
 
 } // namespace Engine

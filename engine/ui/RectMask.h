@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/serialization/Forward.h"
 #include "engine/ui/RectOffset.h"
-#include "engine/ui/UiRect.h"
+#include "engine/math/UiRect.h"
 
 namespace Engine {
 

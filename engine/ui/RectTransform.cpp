@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/scene/Node.h"
+#include "engine/serialization/Fields.h"
 #include "engine/ui/Canvas.h"
 
 namespace Engine {
@@ -53,6 +54,14 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
     } else {
         _sizeDelta.y = size - parent.height * (_anchorMax.y - _anchorMin.y);
     }
+}
+
+void RectTransform::Describe(Fields<RectTransform>& f) {
+    f.Field("_anchorMin", &RectTransform::_anchorMin);
+    f.Field("_anchorMax", &RectTransform::_anchorMax);
+    f.Field("_pivot", &RectTransform::_pivot);
+    f.Field("_anchoredPosition", &RectTransform::_anchoredPosition);
+    f.Field("_sizeDelta", &RectTransform::_sizeDelta);
 }
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
+#include "engine/serialization/Fields.h"
 
 namespace Engine {
 
@@ -66,5 +67,12 @@ void ScrollView::ClampContent() {
 }
 
 void ScrollView::OnDrag(const PointerEventData& data) { ScrollBy(data.Delta); }
+
+void ScrollView::Describe(Fields<ScrollView>& f) {
+    f.Field("_content", &ScrollView::_content);
+    f.Field("_viewport", &ScrollView::_viewport);
+    f.Field("_horizontal", &ScrollView::_horizontal);
+    f.Field("_vertical", &ScrollView::_vertical);
+}
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/scene/Node.h"
+#include "engine/serialization/Fields.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Engine {
@@ -17,5 +18,7 @@ bool Selectable::IsInteractable() const {
     }
     return true;
 }
+
+void Selectable::Describe(Fields<Selectable>& f) { f.Field("_interactable", &Selectable::_interactable); }
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/Node.h"
+#include "engine/serialization/Fields.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -70,5 +71,13 @@ void Slider::SetFromPointer(const PointerEventData& data) {
 void Slider::OnPointerDown(const PointerEventData& data) { SetFromPointer(data); }
 
 void Slider::OnDrag(const PointerEventData& data) { SetFromPointer(data); }
+
+void Slider::Describe(Fields<Slider>& f) {
+    f.Include<Selectable>();
+    f.Field("_minValue", &Slider::_minValue);
+    f.Field("_maxValue", &Slider::_maxValue);
+    f.Field("_wholeNumbers", &Slider::_wholeNumbers);
+    f.Field("_value", &Slider::_value);
+}
 
 } // namespace Engine

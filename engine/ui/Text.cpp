@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/serialization/Fields.h"
 #include "engine/ui/FixedAdvanceTextMeasurer.h"
 
 namespace Engine {
@@ -25,5 +26,13 @@ const ITextMeasurer& Text::DefaultMeasurer() {
 float Text::PreferredWidth() const { return Measurer().Measure(_text, _fontSize).x; }
 
 float Text::PreferredHeight() const { return Measurer().Measure(_text, _fontSize).y; }
+
+void Text::Describe(Fields<Text>& f) {
+    f.Include<Graphic>();
+    f.Field("_text", &Text::_text);
+    f.Field("_fontSize", &Text::_fontSize);
+    f.Field("_alignment", &Text::_alignment);
+    f.Field("_gradientPreset", &Text::_gradientPreset);
+}
 
 } // namespace Engine

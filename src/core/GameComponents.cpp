@@ -23,6 +23,10 @@
 #include "settings/ui/AnimationsSettingsDisplay.h"
 #include "settings/ui/AudioSettingsDisplay.h"
 #include "state/saving/AudioSettingsChangingSaving.h"
+#include "state/saving/CloudSavingGame.h"
+#include "state/saving/SavingAfterChangeCurrency.h"
+#include "state/saving/SavingAfterChangeMoney.h"
+#include "state/saving/SavingGame.h"
 #include "time/timer/TimerTicker.h"
 #include "ui/switches/ButtonState.h"
 #include "ui/switches/ButtonSwitch.h"
@@ -135,6 +139,11 @@
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
 #include "visitors/common/VisitorsAnimatorHandler.h"
+#include "visitors/flow/InterceptVisitorsForBuilding.h"
+#include "visitors/flow/InterceptWayGroup.h"
+#include "visitors/flow/VisitorCreator.h"
+#include "visitors/flow/VisitorLoader.h"
+#include "visitors/flow/VisitorSender.h"
 #include "visitors/interactable/common/EmptyInteractionPlace.h"
 #include "visitors/interactable/gathering/CircleGatheringPlace.h"
 #include "visitors/interactable/gathering/EmptyGatheringPlace.h"
@@ -249,6 +258,12 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Settings::AudioSettingsDisplay>();
     registry.Register<Settings::AnimationsSettingsDisplay>();
     registry.Register<Game::Core::AudioSettingsChangingSaving>();
+    // The save scheduler and what asks it for saves. The save files themselves (SaveLoad) are
+    // the start-up's to open: a scene file must not pick the folder a game is written to.
+    registry.Register<Game::Core::SavingGame>();
+    registry.Register<Game::Core::CloudSavingGame>();
+    registry.Register<Game::Core::SavingAfterChangeCurrency>();
+    registry.Register<Game::Core::SavingAfterChangeMoney>();
     // Visitors and the places they go.
     registry.Register<Game::Visitors::Common::Visitor>();
     registry.Register<Game::Visitors::Common::VisitorMovement>();
@@ -344,6 +359,12 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Game::Ways::CachedRandomWaySelector>();
     registry.Register<Game::Ways::SinglePointWay>();
     registry.Register<Game::Ways::AdvancedWayGroup>();
+    // The visitor flow: making, sending and restoring visitors, and the junctions to the store.
+    registry.Register<Game::Visitors::VisitorCreator>();
+    registry.Register<Game::Visitors::VisitorSender>();
+    registry.Register<Game::Visitors::VisitorLoader>();
+    registry.Register<Game::Interceptable::InterceptWayGroup>();
+    registry.Register<Game::Interceptable::InterceptVisitorsForBuilding>();
     Game::GameWorld::RegisterWorldComponents(registry);
 }
 

@@ -23,8 +23,17 @@ void GameInfo::Init(const GameInfoStateData& data) {
         Engine::Log::Warning("[GameInfo] The game state is already loaded; a second Init is ignored");
         return;
     }
+    // Read first: broken design data must stop the start before anything else is touched.
+    Init(data, DesignData::Load());
+}
+
+void GameInfo::Init(const GameInfoStateData& data, const DesignData& design) {
+    if (_isLoaded) {
+        Engine::Log::Warning("[GameInfo] The game state is already loaded; a second Init is ignored");
+        return;
+    }
     try {
-        InitData(data);
+        InitData(data, design);
     } catch (...) {
         // A half-built tree would leave singletons pointing into it.
         Release();
@@ -34,10 +43,7 @@ void GameInfo::Init(const GameInfoStateData& data) {
     _loaded.Raise();
 }
 
-void GameInfo::InitData(const GameInfoStateData& data) {
-    // Read first: broken design data must stop the start before anything else is touched.
-    const DesignData design = DesignData::Load();
-
+void GameInfo::InitData(const GameInfoStateData& data, const DesignData& design) {
     _settings = &FindSettings();
     _systemInfo = std::make_unique<Core::SystemInfo>(data.SystemInfo);
     _settings->Init(data.Settings);

@@ -42,6 +42,8 @@ public:
     // The design data are read here: a fault in them throws DesignDataError (naming the file and
     // the field) and leaves nothing built.
     void Init(const GameInfoStateData& data);
+    // The same with design data already in memory (tests, tools); nothing is read from the disk.
+    void Init(const GameInfoStateData& data, const DesignData& design);
     bool IsLoaded() const { return _isLoaded; }
 
     // Raised once, by the Init that builds the tree.
@@ -64,7 +66,7 @@ public:
     void OnDestroy() override;
 
 private:
-    void InitData(const GameInfoStateData& data);
+    void InitData(const GameInfoStateData& data, const DesignData& design);
     Zelt::Settings::GameSettings& FindSettings();
     static PurchasesStateData CleanPurchases(const PurchasesStateData& data);
     // Takes the tree down, the last built first.

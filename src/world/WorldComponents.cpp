@@ -1,6 +1,8 @@
 #include "world/WorldComponents.h"
 
 #include "engine/serialization/ComponentRegistry.h"
+#include "world/World.h"
+#include "world/building/Building.h"
 #include "world/common/EntityAppearing.h"
 #include "world/computer/ComputerTable.h"
 #include "world/handlers/ComputerSelectionHandler.h"
@@ -15,6 +17,11 @@
 #include "world/player/PortableStorage.h"
 #include "world/products/Product.h"
 #include "world/products/ProductsCreator.h"
+#include "world/rooms/ShopRoom.h"
+#include "world/rooms/content/EmptyRoomContent.h"
+#include "world/rooms/content/RoomContentEntity.h"
+#include "world/rooms/content/StandardRoomContent.h"
+#include "world/rooms/content/WaitAreaRoomContent.h"
 #include "world/service/CheckoutCounter.h"
 #include "world/service/QueueServicePoint.h"
 #include "world/service/ServiceGroup.h"
@@ -72,6 +79,13 @@ void RegisterWorldComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Money::MoneyEntityCreator>();
     registry.Register<Computer::ComputerTable>();
     registry.Register<Handlers::ComputerSelectionHandler>();
+    registry.Register<World>();
+    registry.Register<Buildable::Building>();
+    registry.Register<Rooms::ShopRoom>();
+    registry.Register<Rooms::Content::StandardRoomContent>();
+    registry.Register<Rooms::Content::WaitAreaRoomContent>();
+    registry.Register<Rooms::Content::EmptyRoomContent>();
+    registry.Register<Rooms::Content::RoomContentEntity>();
 }
 
 } // namespace Game::GameWorld

@@ -104,7 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"ui-demo", {"--frames", "1e3"}, 2, "--frames: needs a whole number"},
         CommandLineCase{"ui-demo", {"--frames", "9223372036854775808"}, 2, "--frames: needs a whole number"},
         CommandLineCase{"ui-demo", {"--language", "Klingon"}, 2, "--language"},
-        CommandLineCase{"ui-demo", {"--open", "cupboard"}, 2, "--open"}));
+        CommandLineCase{"ui-demo", {"--open", "cupboard"}, 2, "--open"},
+        CommandLineCase{"world-demo", {"--help"}, 0, "--data-dir"},
+        CommandLineCase{"world-demo", {"--frames", "-1"}, 2, "--frames: needs a whole number from 0 to 2147483647"},
+        CommandLineCase{"world-demo", {"--frames", "0x10"}, 2, "--frames: needs a whole number"},
+        CommandLineCase{"world-demo", {"--data-dir", ""}, 2, "--data-dir: needs a folder"},
+        CommandLineCase{"world-demo", {"--screenshot"}, 2, "--screenshot"},
+        CommandLineCase{"world-demo", {"--scene", "a.json", "stray"}, 2, "stray"}));
 
 // The headless game's quit save, read back from the folder it ran in.
 TEST(HeadlessGame, QuittingSavesTheRunAndAFailedSaveIsNotReportedAsSaved) {

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Bitmap.h"
 #include "engine/resources/Resources.h"
 #include "state/configs/DesignDataError.h"
 #include "state/configs/Paths.h"
@@ -524,7 +525,7 @@ void CheckPriceCurve(const Sourced<ProductConfig>& product) {
 }
 
 void CheckIcon(const std::string& icon, const std::string& file) {
-    if (!Engine::Resources::LoadPicture(icon)) {
+    if (!Engine::Bitmap::LoadPicture(icon)) {
         throw DesignDataError(file, "Icon",
                               "no picture " + icon + " (" + Engine::Resources::PictureFileName(icon) + ")");
     }

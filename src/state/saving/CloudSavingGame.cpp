@@ -1,11 +1,19 @@
 #include "state/saving/CloudSavingGame.h"
 
 #include "engine/scene/Time.h"
+#include "engine/serialization/Fields.h"
 #include "state/GameInfo.h"
 #include "state/saving/SaveLoad.h"
 #include "state/saving/SavingGame.h"
 
 namespace Game::Core {
+
+void CloudSavingGame::Describe(Engine::Fields<CloudSavingGame>& f) {
+    f.Field("_gameInfo", &CloudSavingGame::_gameInfo);
+    f.Field("_saveLoad", &CloudSavingGame::_saveLoad);
+    f.Field("_savingGame", &CloudSavingGame::_savingGame);
+    f.Field("_interval", &CloudSavingGame::_interval);
+}
 
 CloudSavingGame::CloudSavingGame() = default;
 

@@ -2,6 +2,7 @@
 
 #include "core/monocache/MonoCache.h"
 #include "engine/scene/Object.h"
+#include "engine/serialization/Forward.h"
 #include "state/GameInfo.h"
 #include "state/saving/SaveLoad.h"
 #include "state/saving/SavingGame.h"
@@ -19,6 +20,8 @@ public:
     CloudSavingGame();
     ~CloudSavingGame() override;
 
+    // Designer-set fields for scene files: _gameInfo, _saveLoad, _savingGame, _interval.
+    static void Describe(Engine::Fields<CloudSavingGame>& f);
     // Designer-set. Without them the scene's singletons and SavingGame::Instance() are taken.
     void SetGameInfo(GameInfo* gameInfo) { _gameInfo = gameInfo; }
     void SetSaveLoad(SaveLoad* saveLoad) { _saveLoad = saveLoad; }

@@ -91,17 +91,19 @@ std::future<GameInfoStateData> LocalFileStorage::LoadAsync() {
     });
 }
 
-void LocalFileStorage::Save(const GameInfoStateData& data) {
+SaveBranch LocalFileStorage::Save(const GameInfoStateData& data) {
     const DecodedSaveFile backup = Decrypt(_backupFileName, Read(_backupFileName));
     // The read above ran after any refresh queued before it, so the refresh is over by now.
     CollectBackupRefresh(false);
-    if (SaveFileChoice::ForSave(data, backup.Data) == SaveBranch::StoreData) {
+    const SaveBranch branch = SaveFileChoice::ForSave(data, backup.Data);
+    if (branch == SaveBranch::StoreData) {
         const std::string text = SaveFileCodec::Encode(data);
         _source.Save(text, _fileName);
         _source.Save(text, _backupFileName);
     } else {
         _source.Save(SaveFileCodec::Encode(backup.Data), _fileName);
     }
+    return branch;
 }
 
 std::future<void> LocalFileStorage::SaveAsync(const GameInfoStateData& data) {
@@ -135,6 +137,8 @@ DecodedSaveFile LocalFileStorage::Decrypt(std::string_view name, const FileText&
         MoveAside(name, decoded);
         return decoded;
     }
+    // Readable again: should it break once more, that is news worth a line.
+    _unusableReported.erase(std::string(name));
     DecodedSaveFile decoded;
     try {
         decoded = _decode(file.Text, Engine::Clock::Current().UtcNow().ToFileTimeUtc());
@@ -182,8 +186,14 @@ void LocalFileStorage::MoveAside(std::string_view name, const DecodedSaveFile& d
     const fs::file_type type = fs::symlink_status(path, error).type();
     // A folder is no save file, and a write fails on it rather than replace it.
     if (type == fs::file_type::directory || type == fs::file_type::not_found || error) {
-        Engine::Log::Warning(Concat({"The save file ", Quoted(path), " cannot be used (", decoded.Detail,
-                                     "); the game goes on without it."}));
+        // Every save reads the backup again; a file that stays unusable for the same reason is said
+        // once, not at every retry.
+        std::string& reported = _unusableReported[std::string(name)];
+        if (reported != decoded.Detail) {
+            reported = decoded.Detail;
+            Engine::Log::Warning(Concat({"The save file ", Quoted(path), " cannot be used (", decoded.Detail,
+                                         "); the game goes on without it."}));
+        }
         return;
     }
     const std::string aside = AsideName(name);

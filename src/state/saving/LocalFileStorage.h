@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <future>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,9 +71,9 @@ public:
     LoadResult LoadDetailed();
 
     // Reads the backup, then either writes the data to the main file and then to the backup, or
-    // puts the backup's game back into the main file. Waits for the writes; a failing write
-    // throws std::filesystem::filesystem_error.
-    void Save(const GameInfoStateData& data);
+    // puts the backup's game back into the main file, and says which. Waits for the writes; a
+    // failing write throws std::filesystem::filesystem_error.
+    SaveBranch Save(const GameInfoStateData& data);
 
     // The files are read in the background from now on; the decoding, the choice and the backup
     // refresh happen in the thread that first waits for the result, which must happen while this
@@ -110,6 +111,8 @@ private:
     Zelt::Saving::FileSaveLoad _source;
     Decoder _decode;
     std::future<void> _backupRefresh;
+    // The last reason logged for each file that could be neither read nor moved aside.
+    std::map<std::string, std::string, std::less<>> _unusableReported;
 };
 
 } // namespace Game::Core

@@ -28,7 +28,7 @@ void SaveLoad::LoadData() {
 }
 
 void SaveLoad::Save(const GameInfoStateData& data, bool isCloudSavingRequired) {
-    Storage().Save(data);
+    _lastSaveStoredData = Storage().Save(data) == SaveBranch::StoreData;
     OnSaved(isCloudSavingRequired);
 }
 

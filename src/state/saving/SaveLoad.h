@@ -34,6 +34,9 @@ public:
     // Writes the record to the main and the backup file, then raises Saved. A failing write
     // throws (std::filesystem::filesystem_error) and raises nothing.
     virtual void Save(const GameInfoStateData& data, bool isCloudSavingRequired);
+    // Whether the last save stored its record. It did not when the backup holds a later save of
+    // the same game than the device's clock shows: the backup went back into the main file.
+    bool LastSaveStoredData() const { return _lastSaveStoredData; }
 
     // The storage over the data folder (made at once when asked before the component woke).
     LocalFileStorage& Storage();
@@ -47,6 +50,7 @@ protected:
 
 private:
     std::unique_ptr<LocalFileStorage> _localFileStorage;
+    bool _lastSaveStoredData = true;
     Engine::Event<bool> _saved;
 };
 

@@ -1,11 +1,17 @@
 #include "state/saving/SavingAfterChangeCurrency.h"
 
 #include "common/currency/ICurrency.h"
+#include "engine/serialization/Fields.h"
 #include "monetisation/Purchases.h"
 #include "state/GameInfo.h"
 #include "state/saving/SavingGame.h"
 
 namespace Game::Core {
+
+void SavingAfterChangeCurrency::Describe(Engine::Fields<SavingAfterChangeCurrency>& f) {
+    f.Field("_gameInfo", &SavingAfterChangeCurrency::_gameInfo);
+    f.Field("_savingGame", &SavingAfterChangeCurrency::_savingGame);
+}
 
 SavingAfterChangeCurrency::SavingAfterChangeCurrency() = default;
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/serialization/Forward.h"
 #include "state/GameInfo.h"
 #include "state/saving/SaveLoad.h"
 #include "state/saving/SavingGame.h"
@@ -24,6 +25,8 @@ public:
     SavingAfterChangeCurrency(const SavingAfterChangeCurrency&) = delete;
     SavingAfterChangeCurrency& operator=(const SavingAfterChangeCurrency&) = delete;
 
+    // Designer-set fields for scene files: _gameInfo, _savingGame.
+    static void Describe(Engine::Fields<SavingAfterChangeCurrency>& f);
     // Designer-set. Without them the scene's GameInfo and SavingGame::Instance() are taken.
     void SetGameInfo(GameInfo* gameInfo) { _gameInfo = gameInfo; }
     void SetSavingGame(SavingGame* savingGame) { _savingGame = savingGame; }

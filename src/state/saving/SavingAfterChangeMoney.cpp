@@ -2,10 +2,17 @@
 
 #include "common/currency/ICurrency.h"
 #include "engine/scene/Time.h"
+#include "engine/serialization/Fields.h"
 #include "state/GameInfo.h"
 #include "state/saving/SavingGame.h"
 
 namespace Game::Core {
+
+void SavingAfterChangeMoney::Describe(Engine::Fields<SavingAfterChangeMoney>& f) {
+    f.Field("_gameInfo", &SavingAfterChangeMoney::_gameInfo);
+    f.Field("_savingGame", &SavingAfterChangeMoney::_savingGame);
+    f.Field("_savingInterval", &SavingAfterChangeMoney::_savingInterval);
+}
 
 SavingAfterChangeMoney::SavingAfterChangeMoney() = default;
 

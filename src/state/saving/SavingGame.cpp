@@ -7,10 +7,17 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Time.h"
+#include "engine/serialization/Fields.h"
 #include "state/GameInfo.h"
 #include "state/saving/SaveLoad.h"
 
 namespace Game::Core {
+
+void SavingGame::Describe(Engine::Fields<SavingGame>& f) {
+    f.Field("_gameInfo", &SavingGame::_gameInfo);
+    f.Field("_saveLoad", &SavingGame::_saveLoad);
+    f.Field("_interval", &SavingGame::_interval);
+}
 
 SavingGame::SavingGame() = default;
 
@@ -169,7 +176,9 @@ void SavingGame::ApplicationOnQuitting() {
         return;
     }
     switch (SaveData()) {
-    case Outcome::Saved: _quitResult = QuitSave::Saved; break;
+    case Outcome::Saved:
+        _quitResult = _saveLoad->LastSaveStoredData() ? QuitSave::Saved : QuitSave::BackupAhead;
+        break;
     case Outcome::Skipped: _quitResult = QuitSave::NothingToSave; break;
     case Outcome::Failed: _quitResult = QuitSave::Failed; break;
     }

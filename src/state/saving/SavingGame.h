@@ -5,6 +5,7 @@
 #include "core/monocache/MonoCache.h"
 #include "engine/EngineForward.h"
 #include "engine/scene/Object.h"
+#include "engine/serialization/Forward.h"
 #include "state/GameInfo.h"
 #include "state/saving/SaveLoad.h"
 
@@ -36,6 +37,9 @@ public:
         NotQuit,
         // The game was written.
         Saved,
+        // The files were written, but the backup holds a later save of this game than the device's
+        // clock shows, so it went back into the main file and this run's progress was not stored.
+        BackupAhead,
         // There was nothing to write: no loaded game, no SaveLoad, or a record of another game.
         NothingToSave,
         // The write failed; FailureReason says why.
@@ -48,6 +52,8 @@ public:
     // The first scheduler to reach its first frame; nullptr before that and once it is destroyed.
     static SavingGame* Instance() { return _instance; }
 
+    // Designer-set fields for scene files: _gameInfo, _saveLoad, _interval.
+    static void Describe(Engine::Fields<SavingGame>& f);
     // Designer-set. Without them the scene's singletons are taken at the first frame.
     void SetGameInfo(GameInfo* gameInfo) { _gameInfo = gameInfo; }
     void SetSaveLoad(SaveLoad* saveLoad) { _saveLoad = saveLoad; }

@@ -2,9 +2,18 @@
 
 #include "engine/pool/ObjectPool.h"
 #include "engine/serialization/Fields.h"
+#include "state/VisitorsInsideState.h"
 #include "visitors/common/VisitorMovement.h"
 
 namespace Game::Visitors::Common {
+
+namespace {
+
+std::span<const int> ReadProductIds(const Visitor& visitor) { return visitor.Info().ProductsIds; }
+
+} // namespace
+
+Visitor::Visitor() { Core::VisitorsInsideState::SetProductIdsReader(&ReadProductIds); }
 
 void Visitor::Describe(Engine::Fields<Visitor>& f) {
     f.Field("_id", &Visitor::_id);

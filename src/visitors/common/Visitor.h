@@ -13,6 +13,10 @@ class VisitorMovement;
 // and go back to it through Destroy.
 class Visitor : public Engine::Component {
 public:
+    // Tells the saved state how to read what a visitor carries: every visitor that could be
+    // saved has been made first, so the reader is always there when one is.
+    Visitor();
+
     int Id() const { return _id; }
     Common::GenderType GenderType() const { return _genderType; }
     VisitorMovement* Movement() const { return _movement; }

@@ -18,22 +18,22 @@ TEST(ResourcePictures, LoadByResourcePathOrGiveNothing) {
         std::ofstream broken(resources.Folder() / "Resources/Sprites/Broken.png");
         broken << "not a picture";
     }
-    const std::optional<Engine::Bitmap> quadrants = Engine::Resources::LoadPicture("Sprites/Quadrants");
+    const std::optional<Engine::Bitmap> quadrants = Engine::Bitmap::LoadPicture("Sprites/Quadrants");
     ASSERT_TRUE(quadrants.has_value()) << "the fixture picture should load";
     EXPECT_EQ(quadrants->Width(), 4);
     EXPECT_EQ(quadrants->Pixel(3, 3), FixtureResources::White);
     EXPECT_EQ(Engine::Resources::PictureFileName("Sprites/Quadrants"),
               resources.Folder().string() + "/Resources/Sprites/Quadrants.png");
 
-    EXPECT_FALSE(Engine::Resources::LoadPicture("Sprites/Missing").has_value()) << "a missing file gives nothing";
-    EXPECT_FALSE(Engine::Resources::LoadPicture("Sprites/Broken").has_value()) << "a broken file gives nothing";
-    EXPECT_FALSE(Engine::Resources::LoadPicture("Sprites").has_value()) << "a folder is not a picture";
+    EXPECT_FALSE(Engine::Bitmap::LoadPicture("Sprites/Missing").has_value()) << "a missing file gives nothing";
+    EXPECT_FALSE(Engine::Bitmap::LoadPicture("Sprites/Broken").has_value()) << "a broken file gives nothing";
+    EXPECT_FALSE(Engine::Bitmap::LoadPicture("Sprites").has_value()) << "a folder is not a picture";
 }
 
 TEST(ResourcePictures, TheShippedSpritesLoad) {
     Engine::Resources::SetRoot(Engine::Resources::DefaultRoot());
     for (const char* name : {"Sprites/Coin", "Sprites/Circle", "Sprites/RoundedRect", "Sprites/Arrow"}) {
-        const std::optional<Engine::Bitmap> picture = Engine::Resources::LoadPicture(name);
+        const std::optional<Engine::Bitmap> picture = Engine::Bitmap::LoadPicture(name);
         ASSERT_TRUE(picture.has_value()) << name << " is missing from data/Resources (tools/make-sprites.sh writes it)";
         EXPECT_EQ(picture->Width(), 64) << name;
         EXPECT_EQ(picture->Pixel(32, 32).a, 255) << name << " should be opaque in the middle";

@@ -2,7 +2,7 @@
 
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Screen.h"
-#include "engine/ui/UiRect.h"
+#include "engine/math/UiRect.h"
 
 namespace {
 

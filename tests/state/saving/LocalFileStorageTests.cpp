@@ -340,6 +340,18 @@ TEST_F(LocalFileStorageTest, AFailedBackupRefreshIsLoggedAndDoesNotStopTheLoad) 
     const std::vector<std::string> warnings = _log.Warnings();
     ASSERT_EQ(warnings.size(), 2u) << "one for the unreadable backup, one for the failed refresh";
     EXPECT_NE(warnings[1].find("could not be refreshed"), std::string::npos) << warnings[1];
+
+    // Every save reads the backup again; while it stays a folder that is not said again.
+    for (int retry = 0; retry < 3; ++retry) {
+        EXPECT_THROW(storage.Save(saved), fs::filesystem_error);
+    }
+    EXPECT_EQ(_log.Warnings().size(), 2u) << "a file that stays unusable for the same reason is logged once";
+    fs::remove_all(_folder / Backup);
+    storage.Save(saved);
+    fs::remove(_folder / Backup);
+    fs::create_directories(_folder / Backup / "in-the-way");
+    EXPECT_THROW(storage.Save(saved), fs::filesystem_error);
+    EXPECT_EQ(_log.Warnings().size(), 3u) << "breaking again after it was readable is news";
 }
 
 TEST_F(LocalFileStorageTest, TheAsynchronousVariantsChooseAsLoadDoesAndSaveWritesOnlyMain) {

@@ -334,6 +334,14 @@ TEST_F(SavingGameRunTest, QuittingWritesWhatWaitsAndTellsWhetherItWorked) {
          false, SavingGame::QuitSave::Saved, {false}},
         {"a failing write", [](ScriptedRun& run) { run.Scheduler->Save(false); }, true,
          SavingGame::QuitSave::Failed, {}},
+        {"the backup holds a later save of this game",
+         [this](ScriptedRun& run) {
+             GameInfoStateData ahead = run.Info->GetStateData();
+             ahead.SystemInfo.DateSaved = Engine::Clock::Current().UtcNow().ToFileTimeUtc() + 3600LL * 10000000LL;
+             SaveTest::WriteRaw(_folder / std::string(LocalFileStorage::BackupFileName()),
+                                SaveFileCodec::Encode(ahead));
+         },
+         false, SavingGame::QuitSave::BackupAhead, {false}},
     };
     for (const Case& c : cases) {
         fs::remove(_folder / std::string(LocalFileStorage::FileName()));
@@ -354,6 +362,10 @@ TEST_F(SavingGameRunTest, QuittingWritesWhatWaitsAndTellsWhetherItWorked) {
             ASSERT_EQ(main.Status, SaveFileStatus::Decoded) << c.Name << ": " << main.Detail;
             EXPECT_EQ(main.Data.World.Currency.Gems, gems) << c.Name << ": the state at the quit is written";
             EXPECT_GE(main.Data.SystemInfo.TotalPlayTime, 15) << c.Name << ": with the run's play time";
+        } else if (c.Expected == SavingGame::QuitSave::BackupAhead) {
+            const DecodedSaveFile main = MainFile();
+            ASSERT_EQ(main.Status, SaveFileStatus::Decoded) << c.Name << ": " << main.Detail;
+            EXPECT_NE(main.Data.World.Currency.Gems, gems) << c.Name << ": the backup went back into the main file";
         } else {
             EXPECT_NE(run.Scheduler->FailureReason().find("the disk is full"), std::string::npos)
                 << c.Name << ": " << run.Scheduler->FailureReason();

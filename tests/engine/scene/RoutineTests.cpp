@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/SceneTestSupport.h"
+#include "SceneTestSupport.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessDriver.h"

@@ -2,11 +2,13 @@
 
 #include <string>
 
-#include "engine/SceneTestSupport.h"
+#include "SceneTestSupport.h"
 #include "engine/core/Errors.h"
 #include "engine/headless/HeadlessDriver.h"
+#include "engine/input/InputState.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -160,6 +162,26 @@ TEST_F(FrameLoop, HooksRunAroundTheCallbacks) {
     runtime.AfterLateUpdate().Remove(after);
     runtime.BeforePhysicsStep().Remove(physicsBefore);
     runtime.AfterPhysicsStep().Remove(physicsAfter);
+}
+
+// A hook subscribed before a service was made still sees that service's work of the same point:
+// the input of this frame in FrameStarted, the tweened position of this frame in AfterLateUpdate.
+TEST_F(FrameLoop, ServicesStepBeforeTheHookOfTheirPointHoweverLateTheyWereMade) {
+    Engine::Runtime& runtime = driver.GetRuntime();
+    bool keySeen = false;
+    float tweenedX = -1.0f;
+    Engine::Node& node = scene.CreateNode("Moved");
+    const auto started =
+        runtime.FrameStarted().Add([&] { keySeen = Engine::InputState::Current()->GetKey(Engine::Key::Space); });
+    const auto late = runtime.AfterLateUpdate().Add([&] { tweenedX = node.Position().x; });
+    ASSERT_EQ(Engine::InputState::Existing(), nullptr) << "the input state must be made after the hook here";
+    Engine::InputState::Current()->KeyEvent(Engine::Key::Space, true);
+    Engine::Tweens::Move(node, Engine::Vector3(2.0f, 0.0f, 0.0f), 1.0f).SetEase(Engine::Ease::Linear);
+    driver.Step(0.5);
+    EXPECT_TRUE(keySeen);
+    EXPECT_FLOAT_EQ(tweenedX, 1.0f);
+    runtime.FrameStarted().Remove(started);
+    runtime.AfterLateUpdate().Remove(late);
 }
 
 TEST_F(FrameLoop, OnlyOneRuntimeExistsAtATime) {

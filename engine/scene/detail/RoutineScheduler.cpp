@@ -1,4 +1,4 @@
-#include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/detail/RoutineScheduler.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "engine/render/TinyFont.h"
+#include "engine/render/detail/TinyFont.h"
 
 namespace Engine {
 

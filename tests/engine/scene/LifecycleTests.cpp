@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/SceneTestSupport.h"
+#include "SceneTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Node.h"
