@@ -2,6 +2,10 @@
 # the machine has them (ccache, lld or mold): later machines may have only two cores.
 add_library(grocer_options INTERFACE)
 target_compile_options(grocer_options INTERFACE -Wall -Wextra -Wpedantic)
+# Narrowing, shadowing and slicing mistakes the default set lets through. System headers
+# (SDL, Box2D, GoogleTest, JSON) come in through -isystem and stay quiet.
+target_compile_options(grocer_options INTERFACE -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast
+                       -Wnon-virtual-dtor -Woverloaded-virtual -Wnull-dereference)
 if(GROCER_WERROR)
   target_compile_options(grocer_options INTERFACE -Werror)
 endif()

@@ -1,6 +1,7 @@
 # Shared set-up for scripts/play, scripts/test and scripts/bench: installs the Debian
 # packages the build needs, then configures and builds one build folder.
-# Sourced, not run. Callers set BUILD_DIR and CMAKE_ARGS first.
+# Sourced, not run. Callers set BUILD_DIR and CMAKE_ARGS first (and call grocer_parse_jobs
+# for the job count).
 
 GROCER_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -36,9 +37,34 @@ grocer_install_packages() {
   fi
 }
 
+# The number of compile (and test) jobs: `-j N` or `-jN` as the script's first argument, else
+# $GROCER_JOBS, else one a core. A shared machine wants fewer than all of its cores. Sets
+# GROCER_JOBS, and GROCER_ARGS to the arguments after the job count:
+#   grocer_parse_jobs "$@"; set -- "${GROCER_ARGS[@]}"
+grocer_parse_jobs() {
+  GROCER_JOBS="${GROCER_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+  GROCER_ARGS=("$@")
+  case "${1:-}" in
+    -j)
+      if [ $# -lt 2 ]; then
+        echo "-j needs a number of jobs" >&2
+        exit 2
+      fi
+      GROCER_JOBS="$2"
+      GROCER_ARGS=("${@:3}")
+      ;;
+    -j*)
+      GROCER_JOBS="${1#-j}"
+      GROCER_ARGS=("${@:2}")
+      ;;
+  esac
+  if ! [[ "$GROCER_JOBS" =~ ^[1-9][0-9]*$ ]]; then
+    echo "the number of jobs must be a whole number above 0, not '$GROCER_JOBS'" >&2
+    exit 2
+  fi
+}
+
 grocer_build() {
-  local jobs
-  jobs=$(nproc 2>/dev/null || echo 2)
   cmake -S "$GROCER_ROOT" -B "$BUILD_DIR" -G Ninja "${CMAKE_ARGS[@]}"
-  cmake --build "$BUILD_DIR" --parallel "$jobs"
+  cmake --build "$BUILD_DIR" --parallel "${GROCER_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 }

@@ -4,13 +4,11 @@
 
 #include "common/currency/DoubleCurrency.h"
 #include "common/upgrade/Level.h"
+#include "engine/EngineForward.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "time/timer/TemporaryBehaviour.h"
 
-namespace Engine {
-class Button;
-}
 namespace Zelt::Common::Increments {
 class DoublePowerIncrement;
 }

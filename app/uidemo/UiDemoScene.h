@@ -4,12 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EngineForward.h"
 #include "settings/Languages.h"
-
-namespace Engine {
-class ComponentRegistry;
-class Scene;
-} // namespace Engine
 
 namespace UiDemo {
 

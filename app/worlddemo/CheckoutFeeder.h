@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineForward.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
-namespace Engine {
-class ObjectPool;
-}
 namespace Game::Visitors::Common {
 class Visitor;
 }

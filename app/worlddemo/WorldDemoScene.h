@@ -1,10 +1,8 @@
 #pragma once
 
-#include <string>
+#include "engine/EngineForward.h"
 
-namespace Engine {
-class Scene;
-}
+#include <string>
 
 namespace WorldDemo {
 

@@ -2,7 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <new>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/StableVector.h"
@@ -16,6 +17,107 @@ struct EventHandle {
     explicit operator bool() const { return Id != 0; }
     friend bool operator==(EventHandle, EventHandle) = default;
 };
+
+namespace Detail {
+
+// The handler of a subscription made with a callable. A callable up to the size of four pointers
+// (a lambda capturing a few references, or a std::function) is kept in place, so subscribing
+// it allocates nothing; a bigger one is kept on the heap. Move-only: a moved-from one is empty.
+// Written here rather than taken from <functional> to keep this header, which nearly every
+// file includes, small.
+template <typename... Args>
+class EventCallable {
+public:
+    EventCallable() = default;
+
+    template <typename F>
+    explicit EventCallable(F&& callable) {
+        using Stored = std::remove_cvref_t<F>;
+        if constexpr (StoredInPlace<Stored>) {
+            ::new (static_cast<void*>(_storage)) Stored(std::forward<F>(callable));
+            _ops = &InPlaceOps<Stored>;
+        } else {
+            ::new (static_cast<void*>(_storage)) Stored*(new Stored(std::forward<F>(callable)));
+            _ops = &HeapOps<Stored>;
+        }
+    }
+
+    EventCallable(EventCallable&& other) noexcept { TakeFrom(other); }
+    EventCallable& operator=(EventCallable&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            TakeFrom(other);
+        }
+        return *this;
+    }
+    EventCallable(const EventCallable&) = delete;
+    EventCallable& operator=(const EventCallable&) = delete;
+    ~EventCallable() { Reset(); }
+
+    explicit operator bool() const { return _ops != nullptr; }
+
+    void operator()(Args... args) { _ops->Invoke(_storage, std::forward<Args>(args)...); }
+
+private:
+    static constexpr std::size_t StorageSize = 4 * sizeof(void*);
+
+    template <typename T>
+    static constexpr bool StoredInPlace = sizeof(T) <= StorageSize && alignof(T) <= alignof(std::max_align_t) &&
+                                          std::is_nothrow_move_constructible_v<T>;
+
+    struct Ops {
+        void (*Invoke)(void* storage, Args&&... args);
+        // Move-constructs the callable into `to` and destroys it in `from`.
+        void (*Relocate)(void* from, void* to) noexcept;
+        void (*Destroy)(void* storage) noexcept;
+    };
+
+    template <typename T>
+    static T& InPlace(void* storage) {
+        return *std::launder(static_cast<T*>(storage));
+    }
+    template <typename T>
+    static T*& OnHeap(void* storage) {
+        return *std::launder(static_cast<T**>(storage));
+    }
+
+    template <typename T>
+    static constexpr Ops InPlaceOps = {
+        [](void* storage, Args&&... args) { static_cast<void>(InPlace<T>(storage)(std::forward<Args>(args)...)); },
+        [](void* from, void* to) noexcept {
+            ::new (to) T(std::move(InPlace<T>(from)));
+            InPlace<T>(from).~T();
+        },
+        [](void* storage) noexcept { InPlace<T>(storage).~T(); },
+    };
+
+    template <typename T>
+    static constexpr Ops HeapOps = {
+        [](void* storage, Args&&... args) { static_cast<void>((*OnHeap<T>(storage))(std::forward<Args>(args)...)); },
+        [](void* from, void* to) noexcept { ::new (to) T*(OnHeap<T>(from)); },
+        [](void* storage) noexcept { delete OnHeap<T>(storage); },
+    };
+
+    void TakeFrom(EventCallable& other) noexcept {
+        if (other._ops != nullptr) {
+            other._ops->Relocate(other._storage, _storage);
+            _ops = other._ops;
+            other._ops = nullptr;
+        }
+    }
+
+    void Reset() noexcept {
+        if (_ops != nullptr) {
+            _ops->Destroy(_storage);
+            _ops = nullptr;
+        }
+    }
+
+    alignas(std::max_align_t) unsigned char _storage[StorageSize];
+    const Ops* _ops = nullptr;
+};
+
+} // namespace Detail
 
 // The subscribing side of a multicast event: what an interface hands out, so that
 // only the owner of the event can raise it.
@@ -62,7 +164,7 @@ public:
     template <typename F>
     EventHandle Add(F&& handler) {
         Slot slot;
-        slot.Function = std::function<void(Args...)>(std::forward<F>(handler));
+        slot.Function = Detail::EventCallable<Args...>(std::forward<F>(handler));
         slot.Handle = EventHandle{++_nextHandle};
         EventHandle handle = slot.Handle;
         Append(std::move(slot));
@@ -153,7 +255,7 @@ private:
         void* Object = nullptr;
         const void* Tag = nullptr;
         void (*Thunk)(void*, Args...) = nullptr;
-        std::function<void(Args...)> Function;
+        Detail::EventCallable<Args...> Function;
         EventHandle Handle;
         bool Alive = true;
     };

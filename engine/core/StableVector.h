@@ -1,10 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
-#include <memory>
 #include <utility>
-#include <vector>
 
 namespace Engine {
 
@@ -15,22 +12,30 @@ namespace Engine {
 // frees and reallocates its blocks at their boundaries instead.
 //
 // T must be default-constructible and move-assignable. A vacated place is reset to T().
+// Its storage is plain arrays rather than standard containers: events keep their handlers in
+// one, and their header is included nearly everywhere.
 template <typename T, std::size_t ChunkSize = 8>
 class StableVector {
 public:
     StableVector() = default;
     StableVector(const StableVector&) = delete;
     StableVector& operator=(const StableVector&) = delete;
+    ~StableVector() {
+        for (std::size_t i = 0; i < _chunkCount; ++i) {
+            delete[] _chunks[i];
+        }
+        delete[] _chunks;
+    }
 
     std::size_t size() const { return _size; }
     bool empty() const { return _size == 0; }
 
-    T& operator[](std::size_t index) { return (*_chunks[index / ChunkSize])[index % ChunkSize]; }
-    const T& operator[](std::size_t index) const { return (*_chunks[index / ChunkSize])[index % ChunkSize]; }
+    T& operator[](std::size_t index) { return _chunks[index / ChunkSize][index % ChunkSize]; }
+    const T& operator[](std::size_t index) const { return _chunks[index / ChunkSize][index % ChunkSize]; }
 
     void push_back(T&& value) {
-        if (_size == _chunks.size() * ChunkSize) {
-            _chunks.push_back(std::make_unique<Chunk>());
+        if (_size == _chunkCount * ChunkSize) {
+            AddChunk();
         }
         (*this)[_size] = std::move(value);
         ++_size;
@@ -56,9 +61,24 @@ public:
     void clear() { truncate(0); }
 
 private:
-    using Chunk = std::array<T, ChunkSize>;
+    void AddChunk() {
+        if (_chunkCount == _chunkCapacity) {
+            const std::size_t capacity = _chunkCapacity == 0 ? 1 : 2 * _chunkCapacity;
+            T** chunks = new T*[capacity];
+            for (std::size_t i = 0; i < _chunkCount; ++i) {
+                chunks[i] = _chunks[i];
+            }
+            delete[] _chunks;
+            _chunks = chunks;
+            _chunkCapacity = capacity;
+        }
+        _chunks[_chunkCount] = new T[ChunkSize]();
+        ++_chunkCount;
+    }
 
-    std::vector<std::unique_ptr<Chunk>> _chunks;
+    T** _chunks = nullptr; // _chunkCount chunks of ChunkSize elements, room for _chunkCapacity
+    std::size_t _chunkCount = 0;
+    std::size_t _chunkCapacity = 0;
     std::size_t _size = 0;
 };
 

@@ -250,6 +250,21 @@ void FieldCodec::ReadItem(Component& component, const FieldInfo& field, void* sl
         ReadRecord(component, *type.Record, slot, value, members, pending, inner);
         return;
     }
+    case FieldKind::Resource: {
+        if (value.IsNull()) {
+            type.LoadResource(slot, nullptr);
+            return;
+        }
+        if (!value.IsString()) {
+            Fail(source, field, index, "a name or null (" + type.TypeName + ")", value);
+        }
+        if (!type.LoadResource(slot, &value.AsString())) {
+            FieldSource at = source;
+            at.Where.Field = ItemName(source, field, index);
+            throw at.Error("there is no " + type.TypeName + " named \"" + value.AsString() + "\"");
+        }
+        return;
+    }
     case FieldKind::NodeRef:
     case FieldKind::ComponentRef:
         break;
@@ -433,6 +448,10 @@ DataValue FieldCodec::WriteItem(const FieldType& type, const void* slot) const {
     }
     case FieldKind::Record:
         return WriteRecord(*type.Record, slot);
+    case FieldKind::Resource: {
+        const std::string* name = type.ResourceName(slot);
+        return name != nullptr ? DataValue(*name) : DataValue();
+    }
     case FieldKind::NodeRef:
     case FieldKind::ComponentRef:
         break;

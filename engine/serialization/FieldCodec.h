@@ -55,7 +55,8 @@ struct PendingReference {
 // File forms: int as an integer; float and double as numbers; bool as true/false; strings;
 // Vector2 [x, y]; Vector3 [x, y, z]; Quaternion as Euler angles [x, y, z] in degrees; Color as
 // [r, g, b, a] with every channel from 0 to 1 (alpha included, so nothing is silently opaque);
-// enums by name; lists as arrays; records as objects of their members' names. References are null or a path: "World/Shelves/Shelf 1" from the
+// enums by name; lists as arrays; records as objects of their members' names; resources (an
+// AudioClip) by name, or null. References are null or a path: "World/Shelves/Shelf 1" from the
 // scene's roots, or "./Child", "../Sibling", "." relative to the component's own node; a
 // component is the first one of the field's type on that node, or the one named by
 // {"node": path, "component": "TimerTicker"}.

@@ -19,6 +19,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Object.h"
+#include "engine/serialization/EnumNames.h"
 
 namespace Engine {
 
@@ -37,23 +38,8 @@ enum class FieldKind {
     ComponentRef, // T* or WeakRef<T>: a path, or {"node": path, "component": type name}
     Color,        // written in files as [r, g, b, a], each channel from 0 to 1
     Record,       // a struct that describes its members (see RecordFields): an object of them
+    Resource,     // std::shared_ptr<T> of a resource loaded by name (an AudioClip): its name, or null
 };
-
-// One name of an enum as files write it.
-template <typename E>
-struct EnumName {
-    std::string_view Name;
-    E Value;
-};
-
-// The names of an enum used in a described field. Specialise it next to the enum:
-//     template <>
-//     struct Engine::EnumNames<Game::Side> {
-//         static constexpr Engine::EnumName<Game::Side> Table[] = {{"Left", Game::Side::Left},
-//                                                                  {"Right", Game::Side::Right}};
-//     };
-template <typename E>
-struct EnumNames;
 
 struct RecordType;
 template <typename R>
@@ -73,6 +59,11 @@ struct FieldType {
     // referenced type. ReadRef gives the stored target while it is alive, else nullptr.
     bool (*AssignRef)(void* slot, Object* target) = nullptr;
     Object* (*ReadRef)(const void* slot) = nullptr;
+    // Resources (TypeName is the resource type): loads the named one into the slot, or clears the
+    // slot for nullptr; false when nothing of that name can be loaded. ResourceName gives the
+    // name of the held resource, or nullptr when the slot is empty.
+    bool (*LoadResource)(void* slot, const std::string* name) = nullptr;
+    const std::string* (*ResourceName)(const void* slot) = nullptr;
     // Records: the members, shared by every field of that record type.
     std::shared_ptr<const RecordType> Record;
 };
@@ -124,6 +115,41 @@ template <typename T>
 struct IsWeakRef<WeakRef<T>> : std::true_type {
     using Target = T;
 };
+
+template <typename M>
+struct IsSharedPtr : std::false_type {};
+template <typename T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
+    using Target = T;
+};
+
+// A resource type: shared by whoever names it, loaded by `static std::shared_ptr<T> Load(name)`
+// (nullptr when there is no such resource) and named by `Name()`.
+template <typename T>
+concept NamedResource = requires(const std::string& name, const T& resource) {
+    requires std::is_same_v<decltype(T::Load(name)), std::shared_ptr<T>>;
+    requires std::is_convertible_v<decltype(resource.Name()), const std::string&>;
+};
+
+template <typename T>
+bool LoadResource(void* slot, const std::string* name) {
+    auto& held = *static_cast<std::shared_ptr<T>*>(slot);
+    if (name == nullptr) {
+        held.reset();
+        return true;
+    }
+    std::shared_ptr<T> loaded = T::Load(*name);
+    if (loaded == nullptr) {
+        return false;
+    }
+    held = std::move(loaded);
+    return true;
+}
+template <typename T>
+const std::string* ResourceName(const void* slot) {
+    const auto& held = *static_cast<const std::shared_ptr<T>*>(slot);
+    return held != nullptr ? &held->Name() : nullptr;
+}
 
 template <typename M>
 struct IsVector : std::false_type {};
@@ -243,6 +269,14 @@ FieldType MakeFieldType() {
         SetReference<T>(type);
         type.AssignRef = &AssignWeak<T>;
         type.ReadRef = &ReadWeak<T>;
+    } else if constexpr (IsSharedPtr<M>::value) {
+        using T = typename IsSharedPtr<M>::Target;
+        static_assert(NamedResource<T>, "A std::shared_ptr field must hold a resource type, one with "
+                                        "static std::shared_ptr<T> Load(const std::string&) and Name()");
+        type.Kind = FieldKind::Resource;
+        type.TypeName = UnqualifiedName(Demangle(typeid(T)));
+        type.LoadResource = &LoadResource<T>;
+        type.ResourceName = &ResourceName<T>;
     } else if constexpr (DescribedRecord<M>) {
         type.Kind = FieldKind::Record;
         type.Record = RecordTypeOf<M>();
@@ -250,7 +284,8 @@ FieldType MakeFieldType() {
     } else {
         static_assert(AlwaysFalse<M>, "This field type cannot be described: use int, float, double, bool, "
                                       "std::string, Vector2, Vector3, Quaternion, an enum with EnumNames, "
-                                      "Node*/WeakRef<Node>, a component pointer or WeakRef, a record type with "
+                                      "Node*/WeakRef<Node>, a component pointer or WeakRef, a std::shared_ptr of a "
+                                      "resource type, a record type with "
                                       "Describe(RecordFields<R>&), or a std::vector of one");
     }
     return type;

@@ -10,7 +10,7 @@ namespace Zelt::Sound {
 
 void Audio::Describe(Engine::Fields<Audio>& f) {
     f.Field("_music", &Audio::_music);
-    // _listDataAudioClipTypeSounds: described once record fields exist.
+    f.Field("_listDataAudioClipTypeSounds", &Audio::_listDataAudioClipTypeSounds);
 }
 
 Audio::~Audio() { StopWaitingForSettings(); }

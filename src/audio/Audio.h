@@ -6,14 +6,11 @@
 #include "audio/DataAudioClipTypeSound.h"
 #include "audio/SoundType.h"
 #include "core/SingletonBehaviour.h"
+#include "engine/EngineForward.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
-
-namespace Engine {
-class AudioClip;
-}
 
 namespace Zelt::Settings {
 class GameSettings;
@@ -36,7 +33,8 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
-    // Designer-set fields: _music (without it, the Music on this node or below is taken).
+    // Designer-set fields: _music (without it, the Music on this node or below is taken) and
+    // _listDataAudioClipTypeSounds, the sound list.
     static void Describe(Engine::Fields<Audio>& f);
 
     // Raised when the player turns music or sounds on or off.
@@ -62,7 +60,7 @@ public:
     bool IsPlayMusic() const;
     bool IsPlaySound() const { return _isPlaySound; }
 
-    // The sound list, for code; scene files cannot describe it yet.
+    // Replaces the sound list that the scene file gave.
     void SetSounds(std::vector<DataAudioClipTypeSound> sounds) { _listDataAudioClipTypeSounds = std::move(sounds); }
 
     void OnDestroy() override;
@@ -77,7 +75,6 @@ private:
 
     Engine::WeakRef<Sound::Music> _music;
     Engine::AudioPlayer _audioSourceSound;
-    // Described once record fields exist.
     std::vector<DataAudioClipTypeSound> _listDataAudioClipTypeSounds;
     Engine::Event<> _changed;
     bool _isPlaySound = false;

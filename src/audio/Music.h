@@ -3,13 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineForward.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/scene/Component.h"
 #include "engine/serialization/Forward.h"
-
-namespace Engine {
-class AudioClip;
-}
 
 namespace Zelt::Sound {
 

@@ -3,15 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineForward.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
-
-namespace Engine {
-class AudioClip;
-class EventSystem;
-} // namespace Engine
 
 namespace Zelt::Sound {
 

@@ -1,14 +1,10 @@
 #pragma once
 
 #include "control/InputControl.h"
+#include "engine/EngineForward.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
-
-namespace Engine {
-class Camera;
-class EventSystem;
-} // namespace Engine
 
 namespace Zelt::Control {
 

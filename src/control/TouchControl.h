@@ -1,15 +1,11 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-
-namespace Engine {
-class Camera;
-class EventSystem;
-} // namespace Engine
 
 namespace Zelt::Control {
 

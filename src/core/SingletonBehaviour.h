@@ -3,9 +3,17 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneManager.h"
 
 namespace Zelt::Common {
+
+namespace Detail {
+
+// The scenes of the current runtime, or nullptr when none runs. Kept in the .cpp so that the
+// many singleton headers do not pull in the runtime.
+Engine::SceneManager* CurrentScenes();
+
+} // namespace Detail
 
 // A scene component of which one instance is wanted. The first instance wins: a second one
 // created while the first is alive destroys its own node. Instance() never creates one; it
@@ -44,8 +52,8 @@ protected:
 
 private:
     static T* Find() {
-        Engine::Runtime* runtime = Engine::Runtime::Current();
-        return runtime != nullptr ? runtime->Scenes().FindFirst<T>(true) : nullptr;
+        Engine::SceneManager* scenes = Detail::CurrentScenes();
+        return scenes != nullptr ? scenes->FindFirst<T>(true) : nullptr;
     }
 
     static inline Engine::WeakRef<T> _instance;

@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/SystemLanguage.h"
 #include "engine/resources/Resources.h"
+#include "engine/serialization/DataValue.h"
 #include "engine/serialization/Fields.h"
 #include "settings/GameSettings.h"
 
@@ -33,21 +33,27 @@ std::string ToLowerAscii(std::string text) {
 // table is kept, the first of two equal keys included.
 void ParseTable(const std::string& text, const std::string& path,
                 std::unordered_map<std::string, std::string>& values) {
-    const nlohmann::json table = nlohmann::json::parse(text, nullptr, false);
-    if (table.is_discarded() || !table.is_object() || !table.contains("Values") ||
-        !table["Values"].is_array()) {
+    Engine::DataValue table;
+    try {
+        table = Engine::DataValue::Parse(text);
+    } catch (const Engine::ArgumentError&) {
+        table = Engine::DataValue(); // not JSON (or a key given twice in one object): refused below
+    }
+    const Engine::DataValue* entries = table.Find("Values");
+    if (entries == nullptr || !entries->IsArray()) {
         Engine::Log::Error("[Localization] The table " + path + " is not a list of keys and values");
         return;
     }
-    for (const nlohmann::json& node : table["Values"]) {
-        if (!node.is_object() || !node.contains("Key") || !node["Key"].is_string()) {
+    for (const Engine::DataValue& node : entries->Items()) {
+        const Engine::DataValue* key = node.Find("Key");
+        if (key == nullptr || !key->IsString()) {
             Engine::Log::Error("[Localization] The table " + path + " has an entry without a key");
             continue;
         }
-        const nlohmann::json& value = node.contains("Value") ? node["Value"] : nlohmann::json();
-        std::string key = ToLowerAscii(node["Key"].get<std::string>());
-        std::string text = value.is_string() ? value.get<std::string>() : std::string();
-        if (auto [found, added] = values.try_emplace(std::move(key), std::move(text)); !added) {
+        const Engine::DataValue* value = node.Find("Value");
+        std::string lowered = ToLowerAscii(key->AsString());
+        std::string entryText = value != nullptr && value->IsString() ? value->AsString() : std::string();
+        if (auto [found, added] = values.try_emplace(std::move(lowered), std::move(entryText)); !added) {
             Engine::Log::Error("[Localization] The table " + path + " has the key [" + found->first +
                                "] twice; the first one is kept");
         }

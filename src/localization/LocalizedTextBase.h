@@ -1,13 +1,10 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "localization/ILocalization.h"
 #include "localization/Localized.h"
-
-namespace Engine {
-class Text;
-}
 
 namespace Zelt::Localization {
 

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Engine {
-class ComponentRegistry;
-}
+#include "engine/EngineForward.h"
 
 namespace Game::GameWorld {
 

@@ -2,11 +2,8 @@
 
 #include <string>
 
+#include "engine/EngineForward.h"
 #include "engine/serialization/SceneFileError.h"
-
-namespace Engine {
-class Component;
-}
 
 namespace Game::GameWorld {
 

@@ -10,6 +10,9 @@
 #include "audio/SoundType.h"
 #include "control/ZeltInput.h"
 #include "engine/audio/AudioTestSupport.h"
+#include "engine/serialization/DataValue.h"
+#include "engine/serialization/FieldAccess.h"
+#include "engine/serialization/SceneFileError.h"
 #include "engine/ui/Slider.h"
 #include "settings/GameSettingsData.h"
 
@@ -152,6 +155,49 @@ TEST(Audio, PlaysTheFirstListedClipOfASoundType) {
     EXPECT_EQ(world.Starts("second"), 0) << "only the first entry of a type may play";
     EXPECT_EQ(world.Starts("behind"), 0) << "an entry without a clip must play nothing, not a later entry";
     EXPECT_EQ(world.Calls.size(), 1u);
+}
+
+// A scene file names each entry's clip by its sound (Sounds/<name>.wav), or leaves it null; the
+// list writes back the same way, and a name without a sound is an error at that entry.
+TEST(Audio, SceneFilesSetTheSoundListByClipName) {
+    SoundScene world;
+    world.AddAudio();
+    world.LoadSettings(GameSettingsData{});
+    Engine::DataValue named = Engine::DataValue::Object();
+    named.Set("AudioClip", "reward");
+    Engine::DataValue silent = Engine::DataValue::Object();
+    silent.Set("AudioClip", nullptr);
+    Engine::FieldAccess::Set(*world.Audio, "_listDataAudioClipTypeSounds", Engine::DataValue::Array({named, silent}));
+
+    world.Audio->PlaySound(SoundType{});
+    EXPECT_EQ(world.Starts("reward"), 1) << "the entry must hold the clip loaded by its name";
+
+    const Engine::DataValue written = Engine::FieldAccess::Get(*world.Audio, "_listDataAudioClipTypeSounds");
+    ASSERT_EQ(written.Size(), 2u);
+    ASSERT_NE(written[0].Find("AudioClip"), nullptr);
+    EXPECT_EQ(written[0].Find("AudioClip")->ToJson(), "\"reward\"");
+    ASSERT_NE(written[1].Find("AudioClip"), nullptr);
+    EXPECT_TRUE(written[1].Find("AudioClip")->IsNull());
+
+    struct BadClip {
+        Engine::DataValue Clip;
+        const char* Problem;
+    };
+    const BadClip badClips[] = {
+        {"no-such-sound", "there is no AudioClip named \"no-such-sound\""},
+        {3, "expected a name or null (AudioClip), got 3"},
+    };
+    for (const BadClip& bad : badClips) {
+        Engine::DataValue entry = Engine::DataValue::Object();
+        entry.Set("AudioClip", bad.Clip);
+        try {
+            Engine::FieldAccess::Set(*world.Audio, "_listDataAudioClipTypeSounds", Engine::DataValue::Array({entry}));
+            ADD_FAILURE() << bad.Clip.ToJson() << " must be refused";
+        } catch (const Engine::SceneFileError& error) {
+            EXPECT_EQ(error.Where().Field, "_listDataAudioClipTypeSounds[0].AudioClip") << error.what();
+            EXPECT_EQ(error.Problem(), bad.Problem) << error.what();
+        }
+    }
 }
 
 } // namespace

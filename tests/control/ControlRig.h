@@ -75,7 +75,7 @@ struct ControlRig {
     static constexpr Engine::Vector2 OnField{540.0f, 960.0f};
     static constexpr float OffsetRadius = 100.0f;
 
-    explicit ControlRig(bool stick = false) {
+    explicit ControlRig(bool withStick = false) {
         canvasNode.AddComponent<Engine::RectTransform>();
         canvas = &canvasNode.AddComponent<Engine::Canvas>();
         Engine::RectTransform& buttonRect = AddRect(canvasNode, "Button", {0, 0}, {200, 200}, {0, 0});
@@ -91,7 +91,7 @@ struct ControlRig {
         Engine::Node& controlNode = scene.CreateNode("Control");
         controlNode.SetActive(false);
         updater = &controlNode.AddComponent<Zelt::Control::ControlUpdater>();
-        if (stick) {
+        if (withStick) {
             this->stick = &controlNode.AddComponent<StickControl>();
             keyboard = this->stick;
         } else {

@@ -54,6 +54,6 @@ TEST_P(GameFocusReports, ChangedIsRaisedOnlyWhenIsActiveChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, GameFocusReports, ::testing::ValuesIn(FocusCases),
-                         [](const ::testing::TestParamInfo<FocusCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<FocusCase>& testInfo) { return testInfo.param.name; });
 
 } // namespace

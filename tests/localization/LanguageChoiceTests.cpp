@@ -128,9 +128,9 @@ TEST_P(LanguageChoice, FollowsTheSettingsAndTheDevice) {
 
 INSTANTIATE_TEST_SUITE_P(Choices, LanguageChoice,
                          testing::Combine(testing::ValuesIn(Choices), testing::Bool()),
-                         [](const testing::TestParamInfo<LanguageChoice::ParamType>& info) {
-                             return std::string(std::get<0>(info.param).Name) +
-                                    (std::get<1>(info.param) ? "_SettingsFirst" : "_SettingsLater");
+                         [](const testing::TestParamInfo<LanguageChoice::ParamType>& testInfo) {
+                             return std::string(std::get<0>(testInfo.param).Name) +
+                                    (std::get<1>(testInfo.param) ? "_SettingsFirst" : "_SettingsLater");
                          });
 
 TEST_F(LanguageChoiceTest, WaitsForTheSettingsOnceAndStopsWaitingWhenDestroyed) {

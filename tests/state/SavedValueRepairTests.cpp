@@ -256,6 +256,6 @@ TEST_P(SavedValueRepairTest, ABadValueIsBroughtIntoRangeWithOneWarningAndSavedCl
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SavedValueRepairTest, testing::ValuesIn(Damages()),
-                         [](const testing::TestParamInfo<Damage>& info) { return info.param.Name; });
+                         [](const testing::TestParamInfo<Damage>& testInfo) { return testInfo.param.Name; });
 
 } // namespace

@@ -106,8 +106,8 @@ TEST_P(SettingsScreenshot, EveryLabelIsDrawnInsideItsRectangle) {
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsScreenshot,
                          ::testing::Values(ScreenshotCase{Languages::English, "Settings"},
                                            ScreenshotCase{Languages::Russian, "Настройки"}),
-                         [](const ::testing::TestParamInfo<ScreenshotCase>& info) {
-                             return std::string(Zelt::Localization::EnglishName(info.param.Language));
+                         [](const ::testing::TestParamInfo<ScreenshotCase>& testInfo) {
+                             return std::string(Zelt::Localization::EnglishName(testInfo.param.Language));
                          });
 
 class SettingsScreenshotLanguage : public UiDemoFixture {};

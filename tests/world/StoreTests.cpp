@@ -35,7 +35,7 @@ TEST_F(StoreTest, TakingAKindFromTheMiddleTakesTheTopmostOfItAndTheOnesAboveSlid
     EXPECT_GT(halfway, apple + bread);
     Run(0.25 + Frame);
     for (int i = 0; i < storage->Count(); ++i) {
-        const float below = i == 0 ? 0.0f : apple + (i - 1) * bread;
+        const float below = i == 0 ? 0.0f : apple + static_cast<float>(i - 1) * bread;
         EXPECT_FLOAT_EQ(storage->At(i).GetNode().LocalPosition().y, below) << "product " << i;
     }
     EXPECT_FALSE(storage->TryGetProduct(3, taken)) << "nothing of a kind not carried";
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, RackLimits,
                          ::testing::Values(RackCase{"ShelfPlaces", {{1, 0}}, 4},
                                            RackCase{"ShelfPlacesLessThoseOnTheShelf", {{1, 3}}, 1},
                                            RackCase{"Hands", {{1, 0}, {3, 0}}, 7}),
-                         [](const ::testing::TestParamInfo<RackCase>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<RackCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(StoreTest, LeavingTheRackStopsIt) {
     Build(0.0);
@@ -147,7 +147,7 @@ TEST_P(ShelfRestore, AShelfPutsBackTheSavedProductsCutAtItsPlacesAndAClosedOneNo
 INSTANTIATE_TEST_SUITE_P(Counts, ShelfRestore,
                          ::testing::Values(RestoreCase{"Some", 1, true, 3, 3}, RestoreCase{"MoreThanPlaces", 1, true, 9, 4},
                                            RestoreCase{"Closed", 2, false, 3, 0}),
-                         [](const ::testing::TestParamInfo<RestoreCase>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<RestoreCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(StoreTest, OnlyTheFirstClosedShelfIsInViewAndOpeningItBringsTheNext) {
     Build(2000.0);

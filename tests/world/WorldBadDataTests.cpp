@@ -87,6 +87,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadIdCase{"ShelfIdZero", 0, 1, "World/Shelves/Shelf", "ProductsShelf"},
                       BadIdCase{"UnknownRack", 1, 9, "World/Racks/Rack", "ProductsStorage"},
                       BadIdCase{"BothUnknownNamesTheShelfFirst", 13, 9, "World/Shelves/Shelf", "ProductsShelf"}),
-    [](const ::testing::TestParamInfo<BadIdCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<BadIdCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 } // namespace

@@ -102,7 +102,7 @@ TEST_P(FaultyProductTemplate, StopsTheStartNamingTheFileTheNodeAndTheField) {
 INSTANTIATE_TEST_SUITE_P(Templates, FaultyProductTemplate,
                          ::testing::Values(TemplateCase{"Missing", "World/Products/Nothing", "cannot be loaded"},
                                            TemplateCase{"NoProduct", "World/MoneyBundle", "has no Product"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 struct CullingCase {
     const char* Name;
@@ -146,6 +146,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CullingCase{"DiagonalInside", {4.2f, 0.0f, -4.2f}, true},
                       CullingCase{"DiagonalOutside", {4.3f, 0.0f, -4.3f}, false},
                       CullingCase{"HeightIsIgnored", {0.0f, 5.0f, -4.0f}, true}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 } // namespace

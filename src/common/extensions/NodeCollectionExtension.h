@@ -1,10 +1,8 @@
 #pragma once
 
-#include <vector>
+#include "engine/EngineForward.h"
 
-namespace Engine {
-class Node;
-}
+#include <vector>
 
 // Destroying every scene node of a collection at once, as the game does with spawned items.
 namespace Zelt::Common::Extensions {

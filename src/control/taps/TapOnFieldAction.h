@@ -1,13 +1,10 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-
-namespace Engine {
-class EventSystem;
-}
 
 namespace Zelt::Selectable {
 

@@ -2,13 +2,10 @@
 
 #include <vector>
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
-
-namespace Engine {
-class RectTransform;
-}
 
 namespace Zelt::Tools {
 

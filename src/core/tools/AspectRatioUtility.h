@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
-
-namespace Engine {
-class Node;
-}
 
 namespace Zelt::Tools {
 

@@ -1,8 +1,7 @@
 #include "state/saving/SaveLoadDataConvertor.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <cstdio>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -10,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Errors.h"
+#include "engine/serialization/DataValue.h"
 #include "state/saving/JsonText.h"
 #include "state/saving/SaveRecordFields.h"
 
@@ -17,7 +18,7 @@ namespace Game::Core {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = Engine::DataValue;
 using RecordFields::Fields;
 using RecordFields::Record;
 
@@ -125,24 +126,18 @@ template <std::integral T>
 T ReadInteger(const Json& json) {
     constexpr auto min = std::numeric_limits<T>::min();
     constexpr auto max = std::numeric_limits<T>::max();
-    if (json.is_number_unsigned()) {
-        const auto value = json.get<std::uint64_t>();
-        if (value > static_cast<std::uint64_t>(max)) {
-            throw WrongType{};
-        }
-        return static_cast<T>(value);
-    }
-    if (json.is_number_integer()) {
-        const auto value = json.get<std::int64_t>();
+    // Whole numbers beyond the 64-bit range come as reals, and fail the bounds below.
+    if (json.IsInteger()) {
+        const std::int64_t value = json.AsInteger();
         if (value < min || value > max) {
             throw WrongType{};
         }
         return static_cast<T>(value);
     }
-    if (json.is_number_float()) {
+    if (json.GetType() == Json::Type::Real) {
         // Whole numbers written with a fraction or an exponent (5.0, 1e3) are still whole. The
         // bounds are powers of two, so they are exact as doubles; a NaN fails every comparison.
-        const double value = json.get<double>();
+        const double value = json.AsReal();
         if (!(value >= static_cast<double>(min) && value < -static_cast<double>(min)) ||
             std::trunc(value) != value) {
             throw WrongType{};
@@ -153,10 +148,10 @@ T ReadInteger(const Json& json) {
 }
 
 double ReadNumber(const Json& json) {
-    if (!json.is_number()) {
+    if (!json.IsNumber()) {
         throw WrongType{};
     }
-    const double value = json.get<double>();
+    const double value = json.AsReal();
     if (!std::isfinite(value)) {
         throw WrongType{};
     }
@@ -169,8 +164,7 @@ public:
 
     template <class T>
     void operator()(const char* key, T& field) const {
-        const auto found = _object.find(key);
-        if (found != _object.end()) {
+        if (const Json* found = _object.Find(key)) {
             try {
                 Read(*found, field);
             } catch (WrongType& wrong) {
@@ -182,10 +176,10 @@ public:
 
     template <Record R>
     static void Read(const Json& json, R& record) {
-        if (json.is_null()) {
+        if (json.IsNull()) {
             return;
         }
-        if (!json.is_object()) {
+        if (!json.IsObject()) {
             throw WrongType{};
         }
         Reader reader(json);
@@ -194,15 +188,15 @@ public:
 
     template <class T>
     static void Read(const Json& json, std::vector<T>& list) {
-        if (json.is_null()) {
+        if (json.IsNull()) {
             return;
         }
-        if (!json.is_array()) {
+        if (!json.IsArray()) {
             throw WrongType{};
         }
         list.clear();
-        list.reserve(json.size());
-        for (const Json& element : json) {
+        list.reserve(json.Size());
+        for (const Json& element : json.Items()) {
             try {
                 Read(element, list.emplace_back());
             } catch (WrongType& wrong) {
@@ -213,10 +207,10 @@ public:
     }
 
     static void Read(const Json& json, bool& value) {
-        if (!json.is_boolean()) {
+        if (!json.IsBool()) {
             throw WrongType{};
         }
-        value = json.get<bool>();
+        value = json.AsBool();
     }
     static void Read(const Json& json, int& value) { value = ReadInteger<int>(json); }
     static void Read(const Json& json, std::int64_t& value) { value = ReadInteger<std::int64_t>(json); }
@@ -229,13 +223,13 @@ public:
         value = *narrowed;
     }
     static void Read(const Json& json, std::string& value) {
-        if (json.is_null()) {
+        if (json.IsNull()) {
             return;
         }
-        if (!json.is_string()) {
+        if (!json.IsString()) {
             throw WrongType{};
         }
-        value = json.get_ref<const std::string&>();
+        value = json.AsString();
     }
 
 private:
@@ -246,14 +240,14 @@ private:
 // The first part a saved game cannot do without that the JSON lacks; nothing when all are there.
 std::optional<std::string_view> MissingPart(const Json& root) {
     const auto present = [](const Json& object, const char* key) {
-        const auto found = object.find(key);
-        return found != object.end() && !found->is_null();
+        const Json* found = object.Find(key);
+        return found != nullptr && !found->IsNull();
     };
     if (!present(root, "SystemInfo")) {
         return "SystemInfo";
     }
-    const Json& systemInfo = *root.find("SystemInfo");
-    if (!present(systemInfo, "Guid") || systemInfo.find("Guid")->get_ref<const std::string&>().empty()) {
+    const Json& systemInfo = *root.Find("SystemInfo");
+    if (!present(systemInfo, "Guid") || systemInfo.Find("Guid")->AsString().empty()) {
         return "SystemInfo.Guid";
     }
     if (!present(systemInfo, "DateSaved")) {
@@ -267,7 +261,7 @@ std::optional<std::string_view> MissingPart(const Json& root) {
 
 SaveLoadDataConvertor::Parsed ParseRoot(const Json& root) {
     using Problem = SaveLoadDataConvertor::Problem;
-    if (!root.is_object()) {
+    if (!root.IsObject()) {
         return {std::nullopt, Problem::WrongShape, "the text is JSON, but not an object"};
     }
     GameInfoStateData data;
@@ -285,6 +279,42 @@ SaveLoadDataConvertor::Parsed ParseRoot(const Json& root) {
     return {std::move(data), Problem::None, {}};
 }
 
+// " (a mistake at byte N)" for a parser message that names "line L, column C" of the text, the
+// byte counted from 1 as the parser counts columns; nothing for a message without a place.
+std::string MistakePlace(std::string_view text, std::string_view message) {
+    unsigned long line = 0;
+    unsigned long column = 0;
+    const std::size_t at = message.find("line ");
+    if (at == std::string_view::npos ||
+        std::sscanf(std::string(message.substr(at)).c_str(), "line %lu, column %lu", &line, &column) != 2 ||
+        line == 0) {
+        return {};
+    }
+    std::size_t lineStart = 0;
+    for (unsigned long l = 1; l < line; ++l) {
+        const std::size_t newline = text.find('\n', lineStart);
+        if (newline == std::string_view::npos) {
+            return {};
+        }
+        lineStart = newline + 1;
+    }
+    return " (a mistake at byte " + std::to_string(lineStart + column) + ")";
+}
+
+// The JSON value of a text, or nothing when it is not JSON (a key given twice in one object
+// included). `mistake`, when given, receives " (a mistake at byte N)" where the parser names
+// the place, else nothing.
+std::optional<Json> ParseJson(std::string_view text, std::string* mistake) {
+    try {
+        return Json::Parse(text);
+    } catch (const Engine::ArgumentError& error) {
+        if (mistake != nullptr) {
+            *mistake = MistakePlace(text, error.what());
+        }
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 GameInfoStateData SaveLoadDataConvertor::GetData(std::optional<std::string_view> text) {
@@ -298,13 +328,13 @@ GameInfoStateData SaveLoadDataConvertor::GetData(std::optional<std::string_view>
 GameInfoStateData SaveLoadDataConvertor::GetDefaultData() { return _startingSavedData.GetData(); }
 
 std::optional<GameInfoStateData> SaveLoadDataConvertor::TryParse(std::string_view text) {
-    const Json root = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded() || !root.is_object()) {
+    std::optional<Json> root = ParseJson(text, nullptr);
+    if (!root || !root->IsObject()) {
         return std::nullopt;
     }
     GameInfoStateData data;
     try {
-        Reader::Read(root, data);
+        Reader::Read(*root, data);
     } catch (const WrongType&) {
         return std::nullopt;
     }
@@ -312,18 +342,11 @@ std::optional<GameInfoStateData> SaveLoadDataConvertor::TryParse(std::string_vie
 }
 
 SaveLoadDataConvertor::Parsed SaveLoadDataConvertor::Parse(std::string_view text) {
-    const Json root = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (!root.is_discarded()) {
-        return ParseRoot(root);
+    std::string mistake;
+    if (std::optional<Json> root = ParseJson(text, &mistake)) {
+        return ParseRoot(*root);
     }
-    // Parse again for the place of the mistake, which only the exception carries; rare.
-    try {
-        const Json again = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
-        return {std::nullopt, Problem::NotJson, "the text is not JSON (a mistake at byte " + std::to_string(error.byte) + ")"};
-    } catch (const Json::exception&) {
-    }
-    return {std::nullopt, Problem::NotJson, "the text is not JSON"};
+    return {std::nullopt, Problem::NotJson, "the text is not JSON" + mistake};
 }
 
 std::string SaveLoadDataConvertor::ToJson(const GameInfoStateData& data) { return Write(data, false); }

@@ -3,14 +3,11 @@
 #include <string>
 
 #include "core/monocache/MonoCache.h"
+#include "engine/EngineForward.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "state/GameInfo.h"
 #include "state/saving/SaveLoad.h"
-
-namespace Engine {
-class Clock;
-}
 
 namespace Game::Core {
 

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "engine/tween/Sequence.h"
-
-namespace Engine {
-class CanvasGroup;
-}
 
 namespace Zelt::UI::Animations {
 

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "engine/tween/Tween.h"
 #include "ui/animations/AnimationBehaviour.h"
-
-namespace Engine {
-class Node;
-}
 
 namespace Zelt::UI::Animations {
 

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "common/currency/ICurrency.h"
+#include "engine/EngineForward.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "ui/buttons/IPurchase.h"
 #include "ui/switches/State.h"
-
-namespace Engine {
-class Button;
-class Text;
-} // namespace Engine
 
 namespace Zelt::UI::Buttons {
 

@@ -2,14 +2,11 @@
 
 #include "common/ICondition.h"
 #include "common/currency/ICurrency.h"
+#include "engine/EngineForward.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "ui/switches/ButtonState.h"
 
-namespace Engine {
-class Button;
-class Text;
-} // namespace Engine
 namespace Game::Improvable {
 class LevelUpgradable;
 }

@@ -3,6 +3,7 @@
 #include "common/currency/ICurrency.h"
 #include "common/values/IValue.h"
 #include "common/values/IntValue.h"
+#include "engine/EngineForward.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
@@ -10,11 +11,6 @@
 #include "ui/switches/Switch.h"
 
 #include <memory>
-
-namespace Engine {
-class Button;
-class Text;
-} // namespace Engine
 
 namespace Zelt::UI::Buttons {
 

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "common/currency/ICurrency.h"
+#include "engine/EngineForward.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "ui/buttons/PurchaseButton.h"
 
-namespace Engine {
-class Text;
-}
 namespace Zelt::Time::Timer {
 class ITimer;
 }

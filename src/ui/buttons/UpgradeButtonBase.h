@@ -3,12 +3,10 @@
 #include "common/currency/ICurrency.h"
 #include "common/increments/IIncrement.h"
 #include "common/upgrade/IUpgradable.h"
+#include "engine/EngineForward.h"
 #include "engine/scene/Object.h"
 #include "ui/switches/ButtonState.h"
 
-namespace Engine {
-class Button;
-}
 namespace Zelt::Localization {
 class Localized;
 }

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Component.h"
 #include "engine/serialization/Forward.h"
 #include "engine/tween/Tween.h"
-
-namespace Engine {
-class Object;
-}
 
 namespace Zelt::UI::Components {
 

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "ui/components/AlphaComponent.h"
-
-namespace Engine {
-class Text;
-}
 
 namespace Zelt::UI::Components {
 

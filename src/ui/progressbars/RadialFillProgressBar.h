@@ -1,14 +1,11 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "ui/progressbars/ProgressBar.h"
 
 #include <string_view>
-
-namespace Engine {
-class SpriteRenderer;
-}
 
 namespace Zelt::UI::ProgressBars {
 

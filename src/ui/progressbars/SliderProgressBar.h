@@ -1,13 +1,10 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "ui/progressbars/ProgressBar.h"
-
-namespace Engine {
-class Slider;
-}
 
 namespace Zelt::UI::ProgressBars {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -7,10 +8,6 @@
 #include "engine/tween/Tween.h"
 
 #include <functional>
-
-namespace Engine {
-class RectTransform;
-}
 
 namespace Zelt::UI::SideUI {
 

@@ -1,6 +1,7 @@
 #include "ui/sideui/MovableSideUIAxisX.h"
 
 #include "engine/scene/Node.h"
+#include "engine/serialization/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 

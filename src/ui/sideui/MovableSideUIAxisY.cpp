@@ -1,5 +1,6 @@
 #include "ui/sideui/MovableSideUIAxisY.h"
 
+#include "engine/serialization/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 

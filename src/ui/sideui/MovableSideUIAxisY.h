@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/serialization/Fields.h"
+#include "engine/serialization/EnumNames.h"
+#include "engine/serialization/Forward.h"
 #include "ui/sideui/MovableSideUI.h"
 
 namespace Zelt::UI::SideUI {

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/serialization/Forward.h"
 #include "ui/switches/State.h"
-
-namespace Engine {
-class Button;
-}
 
 namespace Zelt::UI::Switches {
 

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "ui/switches/Switch.h"
-
-namespace Engine {
-class Button;
-}
 
 namespace Zelt::UI::Tabs {
 

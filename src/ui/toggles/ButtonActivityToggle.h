@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "ui/toggles/ZeltToggle.h"
-
-namespace Engine {
-class Button;
-}
 
 namespace Zelt::UI::Toggles {
 

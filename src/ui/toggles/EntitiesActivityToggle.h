@@ -2,15 +2,10 @@
 
 #include <vector>
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "ui/toggles/ZeltToggle.h"
-
-namespace Engine {
-class Node;
-template <typename R>
-class RecordFields;
-} // namespace Engine
 
 namespace Zelt::UI::Toggles {
 

@@ -2,15 +2,11 @@
 
 #include <vector>
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "ui/toggles/ZeltToggle.h"
-
-namespace Engine {
-template <typename R>
-class RecordFields;
-}
 
 namespace Zelt::UI::Toggles {
 

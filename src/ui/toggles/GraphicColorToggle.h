@@ -1,13 +1,10 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "ui/toggles/ZeltToggle.h"
-
-namespace Engine {
-class Graphic;
-}
 
 namespace Zelt::UI::Toggles {
 

@@ -2,13 +2,10 @@
 
 #include <string>
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "ui/toggles/ZeltToggle.h"
-
-namespace Engine {
-class Image;
-}
 
 namespace Zelt::UI::Toggles {
 

@@ -1,14 +1,10 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "engine/tween/Tween.h"
-
-namespace Engine {
-class CanvasGroup;
-class Node;
-} // namespace Engine
 
 namespace Zelt::UI::Windows {
 

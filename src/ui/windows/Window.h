@@ -2,15 +2,12 @@
 
 #include <vector>
 
+#include "engine/EngineForward.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "ui/windows/StateWindow.h"
-
-namespace Engine {
-class Button;
-}
 
 namespace Zelt::UI::Windows {
 

@@ -1,12 +1,7 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Object.h"
-
-namespace Engine {
-class Button;
-template <typename R>
-class RecordFields;
-} // namespace Engine
 
 namespace Zelt::UI::Windows {
 

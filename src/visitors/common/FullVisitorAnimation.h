@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/serialization/Forward.h"
 #include "visitors/common/VisitorAnimation.h"
-
-namespace Engine {
-class Animator;
-}
 
 namespace Game::Visitors::Common {
 

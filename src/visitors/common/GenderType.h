@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/serialization/Fields.h"
+#include "engine/serialization/EnumNames.h"
 
 namespace Game::Visitors::Common {
 

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "visitors/common/VisitorAnimation.h"
-
-namespace Engine {
-class Animator;
-}
 
 namespace Game::Visitors::Common {
 

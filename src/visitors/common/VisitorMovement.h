@@ -2,17 +2,12 @@
 
 #include <cstddef>
 
+#include "engine/EngineForward.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/serialization/Forward.h"
 #include "visitors/common/OwnedCallback.h"
-
-namespace Engine {
-class NavMeshAgent;
-class NavMeshPath;
-class Node;
-} // namespace Engine
 
 namespace Game::Visitors::Common {
 

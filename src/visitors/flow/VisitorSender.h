@@ -1,13 +1,10 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
 #include "engine/serialization/Forward.h"
-
-namespace Engine {
-class Node;
-}
 
 namespace Zelt::Common::Values {
 template <typename T>

@@ -4,12 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EngineForward.h"
 #include "engine/navigation/NavMeshPath.h"
-
-namespace Engine {
-class Component;
-class Node;
-} // namespace Engine
 
 namespace Game::Ways {
 

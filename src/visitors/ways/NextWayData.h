@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Object.h"
-#include "engine/serialization/Fields.h"
 #include "visitors/ways/Way.h"
 
 namespace Game::Ways {
@@ -12,9 +12,7 @@ struct NextWayData {
     Engine::WeakRef<Way> NextWay;
     Engine::WeakRef<Engine::Node> NextWayPoint;
 
-    static void Describe(Engine::RecordFields<NextWayData>& f) {
-        f.Field("NextWay", &NextWayData::NextWay).Field("NextWayPoint", &NextWayData::NextWayPoint);
-    }
+    static void Describe(Engine::RecordFields<NextWayData>& f);
 };
 
 } // namespace Game::Ways

@@ -1,12 +1,8 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
-
-namespace Engine {
-class NavMeshPath;
-class Object;
-} // namespace Engine
 
 namespace Game::Visitors::Common {
 class Visitor;

@@ -1,12 +1,8 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Component.h"
 #include "visitors/delegates/VisitorEvents.h"
-
-namespace Engine {
-class NavMeshPath;
-class Node;
-} // namespace Engine
 
 namespace Game::Visitors::Common {
 class Visitor;

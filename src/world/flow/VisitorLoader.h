@@ -3,14 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "state/data/WorldStateData.h"
-
-namespace Engine {
-class Node;
-}
 
 namespace Game::Ways {
 class SinglePointWay;

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Component.h"
 #include "engine/serialization/Forward.h"
-
-namespace Engine {
-class Node;
-}
 
 namespace Game::GameWorld::Money {
 

@@ -4,12 +4,8 @@
 #include <string>
 
 #include "core/SingletonBehaviour.h"
+#include "engine/EngineForward.h"
 #include "engine/serialization/Forward.h"
-
-namespace Engine {
-class Node;
-class ObjectPool;
-} // namespace Engine
 
 namespace Game::GameWorld::Money {
 

@@ -2,15 +2,12 @@
 
 #include <vector>
 
+#include "engine/EngineForward.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "world/money/Vector3Int.h"
-
-namespace Engine {
-class Node;
-}
 
 namespace Game::Core {
 class MoneyStackState;

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 
-namespace Engine {
-class Rigidbody;
-}
 namespace Zelt::Control {
 class InputControl;
 }

@@ -1,13 +1,9 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-
-namespace Engine {
-class Collider;
-class Node;
-} // namespace Engine
 
 namespace Game::GameWorld {
 class Player;

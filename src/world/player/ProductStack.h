@@ -3,11 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Object.h"
-
-namespace Engine {
-class Node;
-}
 
 namespace Game::GameWorld {
 

@@ -5,14 +5,11 @@
 #include <vector>
 
 #include "core/SingletonBehaviour.h"
+#include "engine/EngineForward.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 
-namespace Engine {
-class Node;
-class ObjectPool;
-} // namespace Engine
 namespace Game::Core {
 class ProductStateCollection;
 }

@@ -194,9 +194,9 @@ TEST_P(DispatchPass, WalksTheLiveListByIndex) {
 INSTANTIATE_TEST_SUITE_P(Scenarios, DispatchPass,
                          ::testing::Combine(::testing::Values(Pass::Run, Pass::FixedRun, Pass::LateRun),
                                             ::testing::Range<std::size_t>(0, std::size(PassScenarios))),
-                         [](const ::testing::TestParamInfo<DispatchPass::ParamType>& info) {
-                             return std::string(PassName(std::get<0>(info.param))) +
-                                    PassScenarios[std::get<1>(info.param)].name;
+                         [](const ::testing::TestParamInfo<DispatchPass::ParamType>& testInfo) {
+                             return std::string(PassName(std::get<0>(testInfo.param))) +
+                                    PassScenarios[std::get<1>(testInfo.param)].name;
                          });
 
 // --- Cached behaviours ----------------------------------------------------------------------

@@ -171,7 +171,7 @@ TEST_P(SelfCheck, ReportsEachOwnDeclarationOncePerDispatcher) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, SelfCheck, ::testing::ValuesIn(CheckCases),
-                         [](const ::testing::TestParamInfo<CheckCase>& info) { return info.param.typeName; });
+                         [](const ::testing::TestParamInfo<CheckCase>& testInfo) { return testInfo.param.typeName; });
 
 TEST(SelfCheck, TypeFirstSeenAfterACheckIsReportedAtOnce) {
     Engine::LogCapture log;

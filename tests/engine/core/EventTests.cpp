@@ -141,6 +141,42 @@ TEST(Event, NestedRaiseSeesRemovalsOfTheOuterOne) {
     EXPECT_EQ(e.Count(), 1u);
 }
 
+// Handlers small enough to live inside the event and ones too big for that are moved about as
+// others leave (outside a raise, and after one); each must keep its captured state, and release
+// it exactly once: when it is removed, or when the event goes.
+TEST(Event, CapturedStateMovesWithTheHandlerAndIsReleasedOnce) {
+    struct Padding {
+        char bytes[64] = {};
+    };
+    auto token = std::make_shared<int>(0);
+    std::vector<int> order;
+    {
+        Event<> e;
+        std::vector<Engine::EventHandle> handles;
+        for (int i = 0; i < 12; ++i) {
+            if (i % 2 == 0) {
+                handles.push_back(e.Add([&order, token, i] { order.push_back(i); }));
+            } else {
+                handles.push_back(e.Add([&order, token, i, padding = Padding{}] {
+                    order.push_back(i + static_cast<int>(padding.bytes[0]));
+                }));
+            }
+        }
+        EXPECT_EQ(token.use_count(), 13);
+        e.Remove(handles[0]);
+        e.Remove(handles[3]);
+        EXPECT_EQ(token.use_count(), 11) << "a removed handler keeps its captures alive";
+        Engine::EventHandle removedInRaise = handles[5];
+        e.Add([&] { e.Remove(removedInRaise); });
+        e.Raise();
+        EXPECT_EQ(token.use_count(), 10) << "a handler removed during a raise keeps its captures after it";
+        order.clear();
+        e.Raise();
+        EXPECT_EQ(order, (std::vector<int>{1, 2, 4, 6, 7, 8, 9, 10, 11}));
+    }
+    EXPECT_EQ(token.use_count(), 1) << "the event's end does not release every handler's captures";
+}
+
 } // namespace
 
 namespace {

@@ -273,8 +273,8 @@ TEST_F(UiRender, TextSitsInItsRectangleByAlignmentOnWholePixels) {
         Draw();
         const auto ink = RenderTests::FindInk(image, Background);
         ASSERT_FALSE(ink.Empty()) << c.Name << ": no text drawn";
-        const int left = 10 + static_cast<int>(std::lround((80 - runWidth) * Engine::HorizontalFraction(c.Alignment)));
-        const int top = 10 + static_cast<int>(std::lround((80 - lineHeight) * Engine::VerticalFraction(c.Alignment)));
+        const int left = 10 + static_cast<int>(std::lround(static_cast<float>(80 - runWidth) * Engine::HorizontalFraction(c.Alignment)));
+        const int top = 10 + static_cast<int>(std::lround(static_cast<float>(80 - lineHeight) * Engine::VerticalFraction(c.Alignment)));
         EXPECT_GE(ink.Left, left) << c.Name;
         EXPECT_LE(ink.Right, left + runWidth - 1) << c.Name;
         EXPECT_LE(ink.Left - left + (left + runWidth - 1 - ink.Right), 6) << c.Name << ": the ink should fill its run";

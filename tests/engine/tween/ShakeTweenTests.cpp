@@ -42,7 +42,7 @@ protected:
 TEST_F(Shake, JoltsShrinkWhenFadingOutAndTheNodeEndsWhereItStarted) {
     const std::vector<Engine::Vector3> offsets = Run(ThreeJolts());
     const float sizes[] = {1.0f, 2.0f / 3.0f, 1.0f / 3.0f};
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_NEAR(offsets[i].Magnitude(), sizes[i], 1e-5f) << "jolt " << i;
     }
     EXPECT_TRUE(Near(offsets[3], Engine::Vector3::Zero())) << "the node must be back at its origin";
@@ -54,7 +54,7 @@ TEST_F(Shake, WithoutFadeOutEveryJoltHasTheFullStrengthAlongEachAxis) {
     options.FadeOut = false;
     options.Strength = {2, 0, 0.5f};
     const std::vector<Engine::Vector3> offsets = Run(options);
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(offsets[i].y, 0.0f) << "an axis of strength 0 stays still";
         EXPECT_LE(std::abs(offsets[i].x), 2.0f + 1e-5f);
@@ -67,7 +67,7 @@ TEST_F(Shake, NoRandomnessShakesToAndFroAlongOneLine) {
     Engine::ShakeOptions options = ThreeJolts();
     options.Randomness = 0;
     const std::vector<Engine::Vector3> offsets = Run(options);
-    for (int i = 1; i < 3; ++i) {
+    for (std::size_t i = 1; i < 3; ++i) {
         const Engine::Vector3 a = offsets[i - 1].Normalized();
         const Engine::Vector3 b = offsets[i].Normalized();
         EXPECT_NEAR(Engine::Vector3::Dot(a, b), -1.0f, 1e-4f) << "jolt " << i << " must go straight back";
@@ -80,7 +80,7 @@ TEST_F(Shake, SnappingRoundsEveryJoltToWholeUnits) {
     options.FadeOut = false;
     options.Strength = {4, 4, 4};
     const std::vector<Engine::Vector3> offsets = Run(options);
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 3; ++i) {
         for (float component : {offsets[i].x, offsets[i].y, offsets[i].z}) {
             EXPECT_EQ(component, std::round(component)) << "jolt " << i;
         }
@@ -93,7 +93,7 @@ TEST_F(Shake, TheSameSeedShakesTheSameWay) {
     const std::vector<Engine::Vector3> second = Run(ThreeJolts());
     Engine::Random::Shared().Seed(7);
     const std::vector<Engine::Vector3> other = Run(ThreeJolts());
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_TRUE(Near(first[i], second[i], 0.0f)) << "jolt " << i;
     }
     EXPECT_FALSE(Near(first[0], other[0])) << "another seed must shake another way";

@@ -94,7 +94,7 @@ const std::int64_t T1 = FileTime(2025, 12, 1);
 const std::int64_t T2 = FileTime(2025, 12, 2);
 
 TEST_F(LocalFileStorageTest, LoadTakesTheBranchTheFilesCallFor) {
-    enum class Uses { Main, Backup, NewGame };
+    enum class Uses { MainRecord, BackupRecord, NewGame };
     struct Case {
         const char* Name;
         FileSetup MainFile;
@@ -105,27 +105,27 @@ TEST_F(LocalFileStorageTest, LoadTakesTheBranchTheFilesCallFor) {
     };
     const Case cases[] = {
         {"first launch: no files", FileSetup::None(), FileSetup::None(), LoadBranch::BackupIsNew, Uses::NewGame, true},
-        {"no backup yet", FileSetup::Game("a", T1), FileSetup::None(), LoadBranch::BackupIsNew, Uses::Main, true},
-        {"main deleted", FileSetup::None(), FileSetup::Game("a", T1), LoadBranch::MainIsNew, Uses::Backup, false},
+        {"no backup yet", FileSetup::Game("a", T1), FileSetup::None(), LoadBranch::BackupIsNew, Uses::MainRecord, true},
+        {"main deleted", FileSetup::None(), FileSetup::Game("a", T1), LoadBranch::MainIsNew, Uses::BackupRecord, false},
         {"same game, main newer", FileSetup::Game("a", T2), FileSetup::Game("a", T1), LoadBranch::SameGameMainNotOlder,
-         Uses::Main, true},
+         Uses::MainRecord, true},
         {"same game, same time", FileSetup::Game("a", T1), FileSetup::Game("a", T1), LoadBranch::SameGameMainNotOlder,
-         Uses::Main, true},
+         Uses::MainRecord, true},
         {"same game, backup newer", FileSetup::Game("a", T1), FileSetup::Game("a", T2), LoadBranch::SameGameBackupNewer,
-         Uses::Backup, false},
+         Uses::BackupRecord, false},
         {"different games, main newer", FileSetup::Game("a", T2), FileSetup::Game("b", T1), LoadBranch::DifferentGames,
-         Uses::Main, false},
+         Uses::MainRecord, false},
         {"different games, backup newer", FileSetup::Game("a", T1), FileSetup::Game("b", T2),
-         LoadBranch::DifferentGames, Uses::Main, false},
+         LoadBranch::DifferentGames, Uses::MainRecord, false},
         {"GUIDs differing in case only are different games", FileSetup::Game("ABC", T1), FileSetup::Game("abc", T2),
-         LoadBranch::DifferentGames, Uses::Main, false},
-        {"main unreadable", FileSetup::Garbage(), FileSetup::Game("a", T1), LoadBranch::MainIsNew, Uses::Backup, false},
-        {"backup unreadable", FileSetup::Game("a", T1), FileSetup::Garbage(), LoadBranch::BackupIsNew, Uses::Main, true},
+         LoadBranch::DifferentGames, Uses::MainRecord, false},
+        {"main unreadable", FileSetup::Garbage(), FileSetup::Game("a", T1), LoadBranch::MainIsNew, Uses::BackupRecord, false},
+        {"backup unreadable", FileSetup::Game("a", T1), FileSetup::Garbage(), LoadBranch::BackupIsNew, Uses::MainRecord, true},
         {"both unreadable", FileSetup::Garbage(), FileSetup::Garbage(), LoadBranch::BackupIsNew, Uses::NewGame, true},
         {"main saved as new", FileSetup::Game("a", T2, true), FileSetup::Game("b", T1), LoadBranch::MainIsNew,
-         Uses::Backup, false},
+         Uses::BackupRecord, false},
         {"both saved as new", FileSetup::Game("a", T2, true), FileSetup::Game("b", T1, true), LoadBranch::BackupIsNew,
-         Uses::Main, true},
+         Uses::MainRecord, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -140,10 +140,10 @@ TEST_F(LocalFileStorageTest, LoadTakesTheBranchTheFilesCallFor) {
         EXPECT_EQ(ToString(result.Decision.Branch), ToString(c.Branch));
         const GameInfoStateData& chosen = result.Data();
         switch (c.Chosen) {
-        case Uses::Main:
+        case Uses::MainRecord:
             EXPECT_EQ(chosen, SaveTest::Game(c.MainFile.Guid, c.MainFile.DateSaved, c.MainFile.IsNew));
             break;
-        case Uses::Backup:
+        case Uses::BackupRecord:
             EXPECT_EQ(chosen, SaveTest::Game(c.BackupFile.Guid, c.BackupFile.DateSaved, c.BackupFile.IsNew));
             break;
         case Uses::NewGame:

@@ -44,7 +44,7 @@ protected:
         }
         return states;
     }
-    void ClickTab(int index) { Click(*items[index]->GetNode().GetComponent<Engine::Button>()); }
+    void ClickTab(int index) { Click(*items[static_cast<std::size_t>(index)]->GetNode().GetComponent<Engine::Button>()); }
 };
 
 using OnOff = std::vector<bool>;

@@ -99,7 +99,7 @@ const MoveCase MoveCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AnimatedWindows, ::testing::ValuesIn(MoveCases),
-                         [](const ::testing::TestParamInfo<MoveCase>& info) { return info.param.Name; });
+                         [](const ::testing::TestParamInfo<MoveCase>& testInfo) { return testInfo.param.Name; });
 
 TEST_F(WindowAnimation, ACenteredWindowGrowsFromHalfSizePastFullAndSettles) {
     Build<Animations::CenteredWindowAnimation>();

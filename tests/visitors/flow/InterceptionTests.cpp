@@ -100,7 +100,7 @@ TEST_P(InterceptChance, OffersItsShareOfPassersByAndTheRefusedWalkOn) {
 INSTANTIATE_TEST_SUITE_P(Chances, InterceptChance,
                          ::testing::Values(ChanceCase{"Never", 0.0, 0, 0}, ChanceCase{"Default", 20.0, 25, 55},
                                            ChanceCase{"Half", 50.0, 80, 120}, ChanceCase{"Always", 100.0, 200, 200}),
-                         [](const ::testing::TestParamInfo<ChanceCase>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<ChanceCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(InterceptionTest, AVisitorTheBuildingTakesLeavesTheStreet) {
     AddDoor(100.0);
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"HalfWayOtherOrder", R"(["Door", "Exit west", "Exit east"])", 0.0f, "Home west"},
         // Without exits the first group takes everyone out.
         ExitCase{"NoExitGroup", R"(["Door"])", 9.0f, "On east"}),
-    [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<ExitCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(InterceptionTest, WithoutABuildingTheInterceptedWalkOnAndWithoutAnOutWayTheyGoHome) {
     Engine::LogCapture log;

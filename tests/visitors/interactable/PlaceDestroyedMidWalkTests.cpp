@@ -154,6 +154,6 @@ TEST_P(PlaceDestroyedMidWalk, TheVisitorStopsWithoutCallingIntoThePlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPlace, PlaceDestroyedMidWalk, ::testing::ValuesIn(MidWalkCases),
-                         [](const ::testing::TestParamInfo<MidWalkCase>& info) { return info.param.Name; });
+                         [](const ::testing::TestParamInfo<MidWalkCase>& testInfo) { return testInfo.param.Name; });
 
 } // namespace

@@ -57,6 +57,6 @@ TEST_P(ShelfAppearing, APaidOpenShelfGrowsFromNothingToFullSizeInAQuarterOfASeco
 
 INSTANTIATE_TEST_SUITE_P(Targets, ShelfAppearing,
                          ::testing::Values(AppearingCase{"Body", true}, AppearingCase{"OwnNode", false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 } // namespace

@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StreetCase{"FullFlowFillsEveryPoint", 1.0, 12, 12}, StreetCase{"AboveTheRange", 1.8, 12, 12},
                       StreetCase{"NoFlow", 0.0, 12, 5}, StreetCase{"NoPoints", 1.0, 0, 0},
                       StreetCase{"NotANumber", std::nan(""), 8, 8}),
-    [](const ::testing::TestParamInfo<StreetCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<StreetCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 struct RestoreCase {
     const char* Name;
@@ -271,7 +271,7 @@ TEST_P(StreetRestore, PutsTheFlowsShareOfVisitorsOnDistinctStreetPoints) {
 INSTANTIATE_TEST_SUITE_P(Points, StreetRestore,
                          ::testing::Values(RestoreCase{"Twelve", 12, 5}, RestoreCase{"Three", 3, 3},
                                            RestoreCase{"Forty", 40, 10}),
-                         [](const ::testing::TestParamInfo<RestoreCase>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<RestoreCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(VisitorLoaderTest, CheckoutVisitorsComeBackIntoTheQueueWithWhatTheyCarried) {
     Build(Saved({{1}, {1, 2}, {2}}), {}, 0);

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PaymentCase{"RunsOut", 120.0, {50.0, 50.0, 20.0}, 0.0, false, "880"},
                       PaymentCase{"LessThanOneStep", 7.5, {7.5}, 0.0, false, "992"},
                       PaymentCase{"None", 0.0, {}, 0.0, false, "1.00K"}),
-    [](const ::testing::TestParamInfo<PaymentCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<PaymentCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(EntityFillOpenerTest, StepsComeEveryTwentiethOfASecondAfterTheFirst) {
     Build(10000.0);

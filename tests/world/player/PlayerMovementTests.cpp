@@ -84,6 +84,6 @@ INSTANTIATE_TEST_SUITE_P(Sticks, PlayerMovementTest,
                                            StickCase{"Slight", true, {-0.1f, 0.0f, -0.1f}, 4.0f, true},
                                            StickCase{"Released", false, {1.0f, 0.0f, 0.0f}, 0.0f, false},
                                            StickCase{"CentredWhileHeld", true, {0.0f, 0.0f, 0.0f}, 0.0f, true}),
-                         [](const ::testing::TestParamInfo<StickCase>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<StickCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 } // namespace

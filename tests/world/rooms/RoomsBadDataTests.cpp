@@ -111,6 +111,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "World", "_building"},
         BadRoomCase{"CheckoutOfNoRecord", R"("_id": 1, "_checkoutCounter")", R"("_id": 9, "_checkoutCounter")",
                     "World/Building/Checkouts/Checkout 1", "ServicePlace", "_id"}),
-    [](const ::testing::TestParamInfo<BadRoomCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<BadRoomCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 } // namespace

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BusyCase{"EveryCheckoutPlaceTakenMakesItBusyWithAnEmptyFloor", {4, 4, 4}, 0, 0, 0},
                       BusyCase{"OneCheckoutPlaceLeftTakesOne", {4, 4, 4}, 1, 0, 1},
                       BusyCase{"TwoCheckoutPlacesAndOneOnTheFloorTakeOneMore", {4, 4, 4}, 2, 1, 1}),
-    [](const ::testing::TestParamInfo<BusyCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<BusyCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(ShopRoomScene, TheRoomBecomesFreeAgainAsTheEntranceHandsItsVisitorsOn) {
     Start({4, 4, Closed});
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"NeverAKindItCarries", {4, 4, 4}, {1, 2, 3}, 0, {}},
                       ChoiceCase{"AClosedShelfIsSkipped", {4, 4, Closed}, {1}, 0, {2}},
                       ChoiceCase{"ABusyShelfIsSkipped", {4, 4, 4}, {1}, 2, {3}}),
-    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<ChoiceCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(ShopRoomScene, AClosedShelfBecomesChoosableTheMomentItOpens) {
     Start({4, 4, Closed});
@@ -204,8 +204,8 @@ TEST_P(FloorVisits, AVisitorLeavesTheFloorAfterItsVisitsWithOneKindFromEachShelf
 INSTANTIATE_TEST_SUITE_P(StandardRoomContent, FloorVisits,
                          ::testing::Values(VisitsCase{1, 1}, VisitsCase{2, 2}, VisitsCase{3, 3},
                                            VisitsCase{5, 3}),
-                         [](const ::testing::TestParamInfo<VisitsCase>& info) {
-                             return "Target" + std::to_string(info.param.Target);
+                         [](const ::testing::TestParamInfo<VisitsCase>& testInfo) {
+                             return "Target" + std::to_string(testInfo.param.Target);
                          });
 
 TEST_F(ShopRoomScene, APickedProductGoesIntoTheVisitorsListAndShrinksAwayIn0_3Seconds) {

@@ -73,7 +73,7 @@ TEST_P(CheckoutScenario, AVisitorIsServedPaysAndThePlayerCollectsTheMoney) {
 
 INSTANTIATE_TEST_SUITE_P(Bonus, CheckoutScenario,
                          ::testing::Values(BonusCase{"Off", false, 15.0, 3}, BonusCase{"On", true, 22.5, 4}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 } // namespace
 } // namespace CheckoutTests

@@ -75,7 +75,7 @@ TEST_P(ClosedServicePlace, RefusesVisitorsIsHiddenUntilItsShelfOpensAndGrowsInWh
 
 INSTANTIATE_TEST_SUITE_P(Shelf, ClosedServicePlace,
                          ::testing::Values(ClosedCase{"ClosedAtStart", false}, ClosedCase{"OpenAtStart", true}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 } // namespace
 } // namespace CheckoutTests

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FaultCase{"UnknownId", "\"_id\": 1,", "\"_id\": 9,", "Checkouts/Checkout 1", "_id"},
                       FaultCase{"NoColumns", "\"x\": 2,", "\"x\": 0,", "Checkouts/Checkout 1/Money stack", "_maxCounts"},
                       FaultCase{"NoRows", "\"z\": 3}", "\"z\": 0}", "Checkouts/Checkout 1/Money stack", "_maxCounts"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 } // namespace
 } // namespace CheckoutTests

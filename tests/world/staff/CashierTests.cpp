@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HireCase{"HiredInTheSave", 0.0, true, true, true, true},
                       HireCase{"HiredAtAnOpenCheckout", 0.0, false, false, true, true},
                       HireCase{"HiredAtAClosedCheckoutWaitsForTheOpening", 50.0, false, false, false, true}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(CashierTest, RebuildingSendsTheFigureBackAndTheCounterFollowsThePlayerAgain) {
     ASSERT_TRUE(Counter().IsSelected());

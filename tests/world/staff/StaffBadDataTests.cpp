@@ -111,6 +111,6 @@ INSTANTIATE_TEST_SUITE_P(
         StaffFault{"ControlTemplateThatIsNoControl", "StockClerks.json", R"("World/StockClerkControl")",
                    R"("World/StockClerk")", "World/Stock clerks", "StockClerkControlCollection",
                    "_stockClerkControlTemplate"}),
-    [](const ::testing::TestParamInfo<StaffFault>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<StaffFault>& testInfo) { return std::string(testInfo.param.Name); });
 
 } // namespace

@@ -66,23 +66,24 @@ TEST_P(ClerkWorkCycle, LoadsOnePerSecondUntilFullThenUnloadsOneEveryFifthOfASeco
         }
     }
     ASSERT_EQ(changes.size(), static_cast<std::size_t>(2 * c.FirstLoad)) << "one pick-up and one put-down per product";
+    const auto at = [&changes](int index) -> const Change& { return changes[static_cast<std::size_t>(index)]; };
     for (int i = 0; i < c.FirstLoad; ++i) {
-        EXPECT_EQ(changes[i].Carried, i + 1) << "pick-up " << i;
-        EXPECT_EQ(changes[i].OnShelves, c.OnShelfAtStart);
+        EXPECT_EQ(at(i).Carried, i + 1) << "pick-up " << i;
+        EXPECT_EQ(at(i).OnShelves, c.OnShelfAtStart);
         if (i > 0) {
-            EXPECT_NEAR(changes[i].Time - changes[i - 1].Time, StockClerk::LoadTime, 1.5 * Frame) << "pick-up " << i;
+            EXPECT_NEAR(at(i).Time - at(i - 1).Time, StockClerk::LoadTime, 1.5 * Frame) << "pick-up " << i;
         }
     }
     for (int i = 0; i < c.FirstLoad; ++i) {
-        const Change& putDown = changes[c.FirstLoad + i];
+        const Change& putDown = at(c.FirstLoad + i);
         EXPECT_EQ(putDown.Carried, c.FirstLoad - i - 1) << "put-down " << i;
         EXPECT_EQ(putDown.OnShelves, c.OnShelfAtStart + i + 1) << "put-down " << i;
         if (i > 0) {
-            EXPECT_NEAR(putDown.Time - changes[c.FirstLoad + i - 1].Time, StockClerk::UnloadTime, 1.5 * Frame)
+            EXPECT_NEAR(putDown.Time - at(c.FirstLoad + i - 1).Time, StockClerk::UnloadTime, 1.5 * Frame)
                 << "put-down " << i;
         }
     }
-    EXPECT_GT(changes[c.FirstLoad].Time - changes[c.FirstLoad - 1].Time, 1.0) << "the clerk walked to the shelf";
+    EXPECT_GT(at(c.FirstLoad).Time - at(c.FirstLoad - 1).Time, 1.0) << "the clerk walked to the shelf";
     EXPECT_FALSE(savedBeforeFirstPutDown) << "nothing asks for a save before a product is put down";
     EXPECT_TRUE(saving->IsSavingRequired()) << "putting down asks for a save";
     EXPECT_LT(FlatDistance(clerk.GetNode().Position(), Shelf(1).StaffUnloadPoint()->Position()), 0.7f)
@@ -96,7 +97,7 @@ TEST_P(ClerkWorkCycle, LoadsOnePerSecondUntilFullThenUnloadsOneEveryFifthOfASeco
 INSTANTIATE_TEST_SUITE_P(Loads, ClerkWorkCycle,
                          ::testing::Values(LoadCase{"EmptyShelfHandsFullAtThree", 0, 3},
                                            LoadCase{"TwoPlacesLeft", 2, 2}, LoadCase{"OnePlaceLeft", 3, 1}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(StockClerkTest, WithEveryShelfPlaceTakenTheClerkWaitsAtItsRackAndTakesNothing) {
     Build(Start({{1, true, 4}}, {1}));

@@ -2,11 +2,8 @@
 
 #include <vector>
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Component.h"
-
-namespace Engine {
-class Node;
-}
 
 namespace Zelt::Tools::Batching {
 

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-
-namespace Engine {
-class Node;
-}
 
 namespace Zelt::Tools::Batching {
 

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "ui/windows/animations/PanelWindowAnimation.h"
-
-namespace Engine {
-class Node;
-}
 
 namespace Zelt::UI::Windows::Animations {
 

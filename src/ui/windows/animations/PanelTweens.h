@@ -1,13 +1,8 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
-
-namespace Engine {
-class CanvasGroup;
-class Node;
-class RectTransform;
-} // namespace Engine
 
 // The pieces the window animations and the hiding animation are built of. Each tween belongs
 // to `owner` (the animation component), so destroying the animation stops it, and reaches its

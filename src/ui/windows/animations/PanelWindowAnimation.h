@@ -2,16 +2,12 @@
 
 #include <functional>
 
+#include "engine/EngineForward.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "engine/tween/Tween.h"
 #include "ui/windows/IWindowAnimation.h"
-
-namespace Engine {
-class CanvasGroup;
-class Node;
-} // namespace Engine
 
 namespace Zelt::UI::Windows::Animations {
 

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "ui/windows/animations/PanelWindowAnimation.h"
-
-namespace Engine {
-class RectTransform;
-}
 
 namespace Zelt::UI::Windows::Animations {
 

@@ -1,15 +1,10 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/math/Vector3.h"
 #include "engine/serialization/Forward.h"
 #include "visitors/interactable/gathering/common/GatheringPlace.h"
 #include "visitors/interactable/gathering/common/VisitorAppointmentGroup.h"
-
-namespace Engine {
-class Node;
-template <typename T>
-class WeakRef;
-} // namespace Engine
 
 namespace Zelt::Time::Timer {
 class TimerTicker;

@@ -2,14 +2,11 @@
 
 #include <memory>
 
+#include "engine/EngineForward.h"
 #include "engine/serialization/Forward.h"
 #include "time/timer/ITemporary.h"
 #include "time/timer/ProgressTimer.h"
 #include "visitors/interactable/common/InteractionPoint.h"
-
-namespace Engine {
-class Node;
-}
 
 namespace Game::Interactable::Gathering {
 class GatheringPoint;

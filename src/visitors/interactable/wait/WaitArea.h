@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/values/IntValue.h"
+#include "engine/EngineForward.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
@@ -8,10 +9,6 @@
 #include "engine/serialization/Forward.h"
 #include "visitors/delegates/VisitorEvents.h"
 #include "visitors/interactable/wait/VisitorInWaitAreaQueue.h"
-
-namespace Engine {
-class Node;
-}
 
 namespace Zelt::Time::Timer {
 class TimerTicker;

@@ -1,9 +1,6 @@
 #pragma once
 
-namespace Engine {
-template <typename R>
-class RecordFields;
-}
+#include "engine/EngineForward.h"
 
 namespace Game::GameWorld::Rooms::Content {
 

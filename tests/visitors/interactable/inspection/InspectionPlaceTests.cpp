@@ -173,7 +173,7 @@ TEST_P(InspectionTakeTest, ATakenVisitorIsStoppedFreesItsPointAndNeverLeavesByIt
 
 INSTANTIATE_TEST_SUITE_P(WhileWalkingOrInspecting, InspectionTakeTest,
                          ::testing::Values(TakeCase{"WhileWalking", false}, TakeCase{"WhileInspecting", true}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(InspectionPlaceTest, ATurningPointTurnsTheVisitorToItsFacingBeforeTakingItAway) {
     Visitor& shopper = AddVisitor("Shopper", Places::InsideDoor);

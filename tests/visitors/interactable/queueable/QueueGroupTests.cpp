@@ -83,9 +83,9 @@ TEST_P(QueueGroupChoiceTest, ANewcomerJoinsTheFreeRowWithFewestVisitors) {
 INSTANTIATE_TEST_SUITE_P(Cases, QueueGroupChoiceTest,
                          ::testing::Combine(::testing::ValuesIn(ChoiceCases),
                                             ::testing::Values(Join::Walking, Join::Restored)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).Name) +
-                                    (std::get<1>(info.param) == Join::Walking ? "_Walking" : "_Restored");
+                         [](const auto& testInfo) {
+                             return std::string(std::get<0>(testInfo.param).Name) +
+                                    (std::get<1>(testInfo.param) == Join::Walking ? "_Walking" : "_Restored");
                          });
 
 class QueueGroupTest : public QueueSceneTest {

@@ -189,7 +189,7 @@ TEST_P(RestPlaceBusyTest, IsBusyAtItsPlaceCountOrWhenNoSeatIsFree) {
 
 INSTANTIATE_TEST_SUITE_P(Rules, RestPlaceBusyTest,
                          ::testing::Values(BusyCase{"ByPlaceCount", 1, 1}, BusyCase{"ByNoFreeSeat", 3, 2}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(RestPlaceTest, AVisitorStandingUpIsCountedOutAndTheBusyStateUpdatedBeforeItIsHandedOn) {
     Reconfigure(1, false);

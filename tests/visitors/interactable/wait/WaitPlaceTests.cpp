@@ -49,7 +49,7 @@ TEST_F(WaitPlaceTest, VisitorsTakeFreeSpotsTurnToTheirFacingAndStandThereUntilTa
     log.WatchBusy(Place->BusyChanged(), "Busy");
     std::vector<Visitor*> visitors;
     for (int i = 0; i < 3; ++i) {
-        visitors.push_back(&AddVisitor("Waiting " + std::to_string(i), Places::Storage + Engine::Vector3{i * 0.8f, 0, 0}));
+        visitors.push_back(&AddVisitor("Waiting " + std::to_string(i), Places::Storage + Engine::Vector3{static_cast<float>(i) * 0.8f, 0, 0}));
         ASSERT_TRUE(Place->TryAddVisitor(*visitors.back())) << "visitor " << i;
     }
     const std::vector<const Visitor*> held = HeldBySpots();

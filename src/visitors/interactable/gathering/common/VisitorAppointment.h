@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/EngineForward.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Object.h"
-
-namespace Engine {
-class Node;
-}
 
 namespace Game::Visitors::Common {
 class Visitor;

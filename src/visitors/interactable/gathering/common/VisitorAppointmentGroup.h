@@ -3,13 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/EngineForward.h"
 #include "visitors/delegates/VisitorEvents.h"
 #include "visitors/interactable/gathering/common/VisitorAppointment.h"
 #include "visitors/interactable/gathering/common/VisitorSequence.h"
-
-namespace Engine {
-class Node;
-}
 
 namespace Game::Visitors::Common {
 class Visitor;
