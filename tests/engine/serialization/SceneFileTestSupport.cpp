@@ -1,8 +1,6 @@
 #include "engine/serialization/SceneFileTestSupport.h"
 
-#include "core/GameComponents.h"
 #include "engine/serialization/ComponentRegistry.h"
-#include "time/timer/TimerTicker.h"
 
 namespace SceneFileTests {
 
@@ -23,6 +21,8 @@ int& Probe::Live() {
 
 void Probe::Awake() { AwakeLog().push_back(_label + ":" + (_partner != nullptr ? _partner->_label : "null")); }
 
+void Metronome::Describe(Engine::Fields<Metronome>& f) { f.Field("_interval", &Metronome::_interval); }
+
 void Everything::Describe(Engine::Fields<Everything>& f) {
     f.Field("_int", &Everything::_int);
     f.Field("_float", &Everything::_float);
@@ -42,7 +42,7 @@ void Everything::Describe(Engine::Fields<Everything>& f) {
     f.Field("_self", &Everything::_self);
     f.Field("_probe", &Everything::_probe);
     f.Field("_weakProbe", &Everything::_weakProbe);
-    f.Field("_ticker", &Everything::_ticker);
+    f.Field("_metronome", &Everything::_metronome);
     f.Field("_missing", &Everything::_missing);
     f.Field("_nodes", &Everything::_nodes);
     f.Field("_probes", &Everything::_probes);
@@ -64,10 +64,10 @@ void LabelledProbe::Describe(Engine::Fields<LabelledProbe>& f) {
 }
 
 void RegisterComponents() {
-    Zelt::RegisterGameComponents();
     static const bool registered = [] {
         auto& registry = Engine::ComponentRegistry::Shared();
         registry.Register<Probe>();
+        registry.Register<Metronome>();
         registry.Register<Everything>();
         registry.Register<LabelledProbe>();
         return true;

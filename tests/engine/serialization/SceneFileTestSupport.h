@@ -12,10 +12,6 @@
 #include "engine/scene/Object.h"
 #include "engine/serialization/Fields.h"
 
-namespace Zelt::Time::Timer {
-class TimerTicker;
-}
-
 namespace SceneFileTests {
 
 // What the test components saw in their Awake, in the order they woke.
@@ -42,6 +38,17 @@ public:
 private:
     std::string _label;
     Probe* _partner = nullptr;
+};
+
+// A component of another kind than Probe, with a number, for references that name a type.
+class Metronome : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<Metronome>& f);
+
+    float Interval() const { return _interval; }
+
+private:
+    float _interval = 1.0f;
 };
 
 enum class Side { Left, Right, Back };
@@ -71,7 +78,7 @@ public:
     Engine::Node* _self = nullptr;
     Probe* _probe = nullptr;
     Engine::WeakRef<Probe> _weakProbe;
-    Zelt::Time::Timer::TimerTicker* _ticker = nullptr;
+    Metronome* _metronome = nullptr;
     Probe* _missing = nullptr;
     std::vector<Engine::Node*> _nodes;
     std::vector<Engine::WeakRef<Probe>> _probes;
@@ -85,7 +92,7 @@ public:
     int _extra = 0;
 };
 
-// Registers the game's components and these in the shared registry, once per process.
+// Registers these components (and no game component) in the shared registry, once per process.
 void RegisterComponents();
 
 // Points the data folder at tests/data/scenes while it lives.
