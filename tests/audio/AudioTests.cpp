@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "SoundSceneSupport.h"
 #include "audio/Audio.h"
 #include "audio/DataAudioClipTypeSound.h"
 #include "audio/SoundType.h"
 #include "control/ZeltInput.h"
-#include "engine/audio/AudioTestSupport.h"
+#include "support/audio/SoundSceneSupport.h"
 #include "engine/ui/Slider.h"
 #include "state/data/GameSettingsData.h"
+#include "support/engine/audio/AudioTestSupport.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/serialization/DataValue.h"
 #include "engine/serialization/FieldAccess.h"
-#include "engine/serialization/SceneFileTestSupport.h"
 #include "engine/serialization/SceneFiles.h"
+#include "support/engine/serialization/SceneFileTestSupport.h"
 #include "time/timer/TimerTicker.h"
 
 namespace {

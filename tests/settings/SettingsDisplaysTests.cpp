@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "audio/SoundSceneSupport.h"
 #include "engine/serialization/FieldAccess.h"
 #include "engine/ui/Button.h"
 #include "settings/GameSettings.h"
 #include "settings/ui/AnimationsSettingsDisplay.h"
 #include "state/data/GameSettingsData.h"
+#include "support/audio/SoundSceneSupport.h"
 #include "ui/switches/Switch.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <set>
 #include <string>
 
-#include "UiDemoFixture.h"
 #include "engine/core/Log.h"
 #include "engine/input/Key.h"
 #include "engine/ui/CanvasGroup.h"
 #include "localization/ui/LanguageItem.h"
 #include "localization/ui/LanguageWindow.h"
 #include "localization/ui/SystemLanguageItem.h"
+#include "support/uidemo/UiDemoFixture.h"
 #include "ui/windows/StateWindow.h"
 
 namespace {

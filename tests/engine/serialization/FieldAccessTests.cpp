@@ -12,7 +12,7 @@
 #include "engine/serialization/DataValue.h"
 #include "engine/serialization/FieldAccess.h"
 #include "engine/serialization/SceneFileError.h"
-#include "engine/serialization/SceneFileTestSupport.h"
+#include "support/engine/serialization/SceneFileTestSupport.h"
 
 namespace {
 

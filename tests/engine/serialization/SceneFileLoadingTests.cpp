@@ -11,8 +11,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/serialization/SceneFileError.h"
-#include "engine/serialization/SceneFileTestSupport.h"
 #include "engine/serialization/SceneFiles.h"
+#include "support/engine/serialization/SceneFileTestSupport.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include "support/ui/WidgetRig.h"
 #include "time/TimeConvertor.h"
 #include "time/timer/ProgressTimer.h"
 #include "time/timer/TemporaryBehaviour.h"
@@ -6,7 +7,6 @@
 #include "time/timer/ui/ProgressTimerDisplay.h"
 #include "time/timer/ui/TimerDisplay.h"
 #include "time/timer/ui/TimerTimeDisplay.h"
-#include "ui/WidgetRig.h"
 #include "ui/displays/ProgressBarDisplay.h"
 #include "ui/progressbars/ImageFillProgressBar.h"
 

@@ -14,11 +14,11 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "monetisation/RewardAccrual.h"
-#include "saving/SaveTestSupport.h"
 #include "settings/GameSettings.h"
 #include "state/GameInfo.h"
 #include "state/saving/SaveLoad.h"
 #include "state/saving/SavingGame.h"
+#include "support/state/saving/SaveTestSupport.h"
 
 namespace GameTest {
 

@@ -1,4 +1,4 @@
-#include "NavigationTestSupport.h"
+#include "support/engine/navigation/NavigationTestSupport.h"
 
 #include <cfloat>
 #include <cmath>

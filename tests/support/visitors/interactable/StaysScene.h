@@ -7,7 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
-#include "visitors/VisitorLevelTest.h"
+#include "support/visitors/VisitorLevelTest.h"
 #include "visitors/delegates/VisitorEvents.h"
 
 namespace Zelt::Time::Timer {

@@ -4,7 +4,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Node.h"
-#include "engine/navigation/NavigationTestSupport.h"
+#include "support/engine/navigation/NavigationTestSupport.h"
 
 namespace Game::Visitors::Common {
 class GlobalVisitorMovement;

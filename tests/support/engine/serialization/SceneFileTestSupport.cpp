@@ -1,4 +1,4 @@
-#include "engine/serialization/SceneFileTestSupport.h"
+#include "support/engine/serialization/SceneFileTestSupport.h"
 
 #include "engine/serialization/ComponentRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "visitors/interactable/queueable/QueueSceneTest.h"
+#include "support/visitors/interactable/queueable/QueueSceneTest.h"
 
 #include <algorithm>
 

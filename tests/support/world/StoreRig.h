@@ -5,7 +5,7 @@
 
 #include "control/player/PlayerSelectableArea.h"
 #include "state/ShelfState.h"
-#include "world/WorldRig.h"
+#include "support/world/WorldRig.h"
 #include "world/player/PlayerStorage.h"
 #include "world/products/Product.h"
 #include "world/products/ProductsCreator.h"

@@ -1,4 +1,4 @@
-#include "visitors/ways/WayLevelTest.h"
+#include "support/visitors/ways/WayLevelTest.h"
 
 #include <sstream>
 

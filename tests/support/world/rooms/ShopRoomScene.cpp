@@ -1,4 +1,4 @@
-#include "world/rooms/ShopRoomScene.h"
+#include "support/world/rooms/ShopRoomScene.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "world/service/CheckoutScene.h"
+#include "support/world/service/CheckoutScene.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "visitors/VisitorLevelTest.h"
+#include "support/visitors/VisitorLevelTest.h"
 
 #include "core/GameComponents.h"
 #include "engine/navigation/NavMeshAgent.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/serialization/DataValue.h"
 #include "engine/serialization/FieldAccess.h"
-#include "visitors/VisitorLevelTest.h"
+#include "support/visitors/VisitorLevelTest.h"
 
 namespace Game::Visitors::Common {
 class Visitor;

@@ -1,4 +1,4 @@
-#include "visitors/interactable/StaysScene.h"
+#include "support/visitors/interactable/StaysScene.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "visitors/interactable/gathering/GatheringTest.h"
+#include "support/visitors/interactable/gathering/GatheringTest.h"
 
 #include <algorithm>
 #include <string>

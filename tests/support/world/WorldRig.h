@@ -20,8 +20,8 @@
 #include "state/configs/DesignData.h"
 #include "state/data/WorldStateData.h"
 #include "state/saving/SavingGame.h"
+#include "support/ui/WidgetRig.h"
 #include "time/timer/TimerTicker.h"
-#include "ui/WidgetRig.h"
 #include "world/player/Player.h"
 
 namespace WorldRig {

@@ -19,7 +19,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiTestSupport.h"
+#include "support/engine/ui/UiTestSupport.h"
 #include "ui/windows/Window.h"
 
 namespace UiTestScene {

@@ -7,7 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "visitors/VisitorLevelTest.h"
+#include "support/visitors/VisitorLevelTest.h"
 
 namespace Game::Interactable::Gathering::Common {
 class GatheringPlace;

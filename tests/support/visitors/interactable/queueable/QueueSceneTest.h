@@ -5,7 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
-#include "visitors/VisitorLevelTest.h"
+#include "support/visitors/VisitorLevelTest.h"
 
 namespace Game::Interactable::Queueable {
 class Queue;

@@ -14,7 +14,6 @@
 #include "control/taps/WebGLTapOnFieldAction.h"
 #include "core/GameComponents.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/AudioTestSupport.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/headless/ScriptedInput.h"
 #include "engine/scene/Node.h"
@@ -26,10 +25,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiTestSupport.h"
+#include "support/engine/audio/AudioTestSupport.h"
 #include "settings/GameSettings.h"
 #include "settings/ui/AudioSettingsDisplay.h"
 #include "state/data/GameSettingsData.h"
+#include "support/engine/ui/UiTestSupport.h"
 #include "ui/switches/ClickerSwitch.h"
 
 namespace SoundSceneTests {
