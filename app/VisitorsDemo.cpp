@@ -7,7 +7,11 @@
 //   visitors-demo --screenshot PATH        runs N frames (600 unless --frames says) headless and
 //                                          writes the last one to a PNG, with no window
 //   visitors-demo --window-screenshot PATH writes the window's last frame to a PNG
-//   visitors-demo --interval SECONDS       the time between two visitors sent (0.5)
+//   visitors-demo --interval SECONDS       the time between two visitors sent (0.5) in a scene
+//                                          without a visitor sender of its own
+//   visitors-demo --open-shelves N         in a scene with a visitor sender (the test street):
+//                                          this many of the first store's shelves are open,
+//                                          which sets the visitor flow (all of them)
 //   visitors-demo --animations off         starts with the Animations setting off
 // In the window, A switches the Animations setting.
 #include <algorithm>
@@ -43,11 +47,17 @@
 #include "engine/window/WindowDriver.h"
 #include "settings/GameSettings.h"
 #include "settings/SettingsBoolValue.h"
+#include "state/BusinessState.h"
+#include "state/configs/DesignData.h"
+#include "state/data/WorldStateData.h"
 #include "state/data/GameSettingsData.h"
 #include "visitors/common/GlobalVisitorMovement.h"
 #include "visitors/common/GlobalVisitorMovementGroup.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorsAnimatorHandler.h"
+#include "visitors/flow/VisitorCreator.h"
+#include "visitors/flow/VisitorLoader.h"
+#include "visitors/flow/VisitorSender.h"
 #include "visitors/ways/AdvancedWayGroup.h"
 #include "visitors/ways/SinglePointWay.h"
 #include "visitorsdemo/PlaceFeeder.h"
@@ -67,7 +77,29 @@ struct Options {
     std::string Screenshot;
     std::string WindowScreenshot;
     float Interval = 0.5f;
+    // Shelves of the first store open for a scene's own sender; -1: all of them.
+    int OpenShelves = -1;
     bool Animations = true;
+};
+
+// The store's state for a scene with a visitor sender of its own: the sender follows its visitor
+// flow, which grows with the open shelves. It outlives the scene (declared before the driver).
+struct StreetState {
+    Game::Core::DesignData Design;
+    std::unique_ptr<Game::Core::BusinessState> Business;
+
+    void Build(int openShelves) {
+        Design = Game::Core::DesignData::Load();
+        Game::Core::BusinessStateData data;
+        const int open = openShelves < 0 ? static_cast<int>(Design.Shelves.size()) : openShelves;
+        for (int i = 0; i < open && i < static_cast<int>(Design.Shelves.size()); ++i) {
+            Game::Core::ShelfStateData shelf;
+            shelf.Id = Design.Shelves[static_cast<std::size_t>(i)].Id;
+            shelf.IsOpen = true;
+            data.Shelves.Content.push_back(shelf);
+        }
+        Business = std::make_unique<Game::Core::BusinessState>(Design, data);
+    }
 };
 
 // Every look in data/Templates/Visitors/, by template name.
@@ -111,6 +143,10 @@ public:
     }
 
     void Start() override {
+        // A scene with the game's own sender and loader sends and restores its visitors itself.
+        if (GetNode().GetScene()->FindFirst<Game::Visitors::VisitorSender>(true) != nullptr) {
+            return;
+        }
         _streets = GetNode().GetScene()->FindFirst<Game::Ways::AdvancedWayGroup>();
         for (std::size_t i = 0; i < GetNode().GetScene()->RootCount() && !_pools.empty(); ++i) {
             for (auto* spot : GetNode().GetScene()->Root(i).GetComponentsInChildren<Game::Ways::SinglePointWay>()) {
@@ -156,7 +192,7 @@ T* FindInScene(Engine::Scene& scene) {
 
 // Loads the scene and starts what the game's entry point would: the settings, the arrival
 // checks, the animations handler, and the sender with the visitor looks.
-VisitorSpawner& BuildScene(Engine::Scene& scene, const Options& options) {
+VisitorSpawner& BuildScene(Engine::Scene& scene, const Options& options, StreetState& state) {
     // The settings come first: the animations handler takes the Animations flag from them.
     auto& settings = scene.CreateNode("Settings").AddComponent<Zelt::Settings::GameSettings>();
     Game::Core::GameSettingsData data;
@@ -175,6 +211,15 @@ VisitorSpawner& BuildScene(Engine::Scene& scene, const Options& options) {
         movement = &scene.CreateNode("Visitor movement").AddComponent<GlobalVisitorMovement>();
     }
     movement->Init();
+    // The game's own visitor flow: the sender follows the store's flow from its first frame, and
+    // the loader puts visitors back on the streets at once, as after a restart.
+    if (FindInScene<Game::Visitors::VisitorSender>(scene) != nullptr) {
+        state.Build(options.OpenShelves);
+        std::printf("The scene sends its own visitors: %.1f a minute.\n", state.Business->VisitorFlow().Value());
+        if (auto* loader = FindInScene<Game::Visitors::VisitorLoader>(scene)) {
+            loader->Init();
+        }
+    }
     if (FindInScene<Game::Visitors::Common::VisitorsAnimatorHandler>(scene) == nullptr) {
         scene.CreateNode("Animations").AddComponent<Game::Visitors::Common::VisitorsAnimatorHandler>();
     }
@@ -200,6 +245,7 @@ VisitorSpawner& BuildScene(Engine::Scene& scene, const Options& options) {
 constexpr long long MostFrames = 2147483647;
 constexpr float ShortestInterval = 0.01f;
 constexpr float LongestInterval = 3600.0f;
+constexpr int MostShelves = 1000;
 
 // Reads the command line; returns an exit code when the program should stop at once.
 std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
@@ -214,7 +260,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     app.add_option("--window-screenshot", options.WindowScreenshot, "writes the window's last frame to a PNG")
         ->type_name("PATH");
     CommandLine::AddNumber(app, "--interval", options.Interval, ShortestInterval, LongestInterval,
-                           "the time between two visitors sent (0.5)");
+                           "the time between two visitors sent (0.5), without a sender in the scene");
+    CommandLine::AddWholeNumber(app, "--open-shelves", options.OpenShelves, 0, MostShelves,
+                                "shelves of the first store open, which sets the flow of a scene's own sender (all)");
     std::string animations = "on";
     app.add_option("--animations", animations, "starts with the Animations setting on or off")
         ->type_name("on|off")
@@ -231,8 +279,17 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
 }
 
 void Report(long long frames, VisitorSpawner& spawner) {
+    Engine::Scene& scene = *spawner.GetNode().GetScene();
+    long long sent = spawner.Sent();
+    std::size_t walking = spawner.Walking();
+    if (auto* sender = FindInScene<Game::Visitors::VisitorSender>(scene)) {
+        sent += sender->SentCount();
+    }
+    if (auto* creator = FindInScene<Game::Visitors::VisitorCreator>(scene)) {
+        walking += creator->ActiveCount();
+    }
     std::printf("Ran %lld frames (%.1f s of game time): %lld visitors sent, %zu on the streets now.\n", frames,
-                Engine::Time::TimeSinceStart(), spawner.Sent(), spawner.Walking());
+                Engine::Time::TimeSinceStart(), sent, walking);
     if (const auto* feeder = spawner.GetNode().GetScene()->FindFirst<VisitorsDemo::PlaceFeeder>()) {
         std::printf("The places took %lld visitors from the door and served %lld at their heads.\n", feeder->Sent(),
                     feeder->Served());
@@ -249,11 +306,13 @@ int main(int argc, char** argv) {
     Zelt::RegisterGameComponents();
 
     try {
+        // Before the drivers: the scenes' senders follow it until they are gone.
+        StreetState state;
         if (!options.Screenshot.empty()) {
             // Headless: fixed frames on the headless driver's screen (720 x 1280).
             Engine::HeadlessDriver driver;
             Engine::Scene& scene = driver.Scenes().CreateScene("Visitors");
-            VisitorSpawner& spawner = BuildScene(scene, options);
+            VisitorSpawner& spawner = BuildScene(scene, options, state);
             const long long frames = options.Frames >= 0 ? options.Frames : ScreenshotFrames;
             driver.StepFrames(static_cast<int>(std::max(1LL, frames)));
             Engine::WorldRenderer renderer;
@@ -267,7 +326,7 @@ int main(int argc, char** argv) {
         }
         Engine::WindowDriver window(Engine::WindowSettings{.Title = "Grocer: visitors"});
         Engine::Scene& scene = window.Scenes().CreateScene("Visitors");
-        VisitorSpawner& spawner = BuildScene(scene, options);
+        VisitorSpawner& spawner = BuildScene(scene, options, state);
         const long long ran = window.Run(options.Frames);
         Report(ran, spawner);
         if (!options.WindowScreenshot.empty()) {

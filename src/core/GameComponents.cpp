@@ -139,6 +139,11 @@
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
 #include "visitors/common/VisitorsAnimatorHandler.h"
+#include "visitors/flow/InterceptVisitorsForBuilding.h"
+#include "visitors/flow/InterceptWayGroup.h"
+#include "visitors/flow/VisitorCreator.h"
+#include "visitors/flow/VisitorLoader.h"
+#include "visitors/flow/VisitorSender.h"
 #include "visitors/interactable/common/EmptyInteractionPlace.h"
 #include "visitors/interactable/gathering/CircleGatheringPlace.h"
 #include "visitors/interactable/gathering/EmptyGatheringPlace.h"
@@ -354,6 +359,12 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Game::Ways::CachedRandomWaySelector>();
     registry.Register<Game::Ways::SinglePointWay>();
     registry.Register<Game::Ways::AdvancedWayGroup>();
+    // The visitor flow: making, sending and restoring visitors, and the junctions to the store.
+    registry.Register<Game::Visitors::VisitorCreator>();
+    registry.Register<Game::Visitors::VisitorSender>();
+    registry.Register<Game::Visitors::VisitorLoader>();
+    registry.Register<Game::Interceptable::InterceptWayGroup>();
+    registry.Register<Game::Interceptable::InterceptVisitorsForBuilding>();
     Game::GameWorld::RegisterWorldComponents(registry);
 }
 
