@@ -1,4 +1,4 @@
-#include "visitors/flow/FlowStreetTest.h"
+#include "support/visitors/flow/FlowStreetTest.h"
 
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"

@@ -6,9 +6,9 @@
 
 #include "common/values/DoubleValue.h"
 #include "engine/scene/Node.h"
+#include "support/visitors/ways/WayLevelTest.h"
 #include "visitors/delegates/VisitorEvents.h"
 #include "visitors/flow/IBuilding.h"
-#include "visitors/ways/WayLevelTest.h"
 
 namespace Game::Visitors {
 class VisitorCreator;
