@@ -18,9 +18,9 @@ namespace Game::Visitors {
 class IGeneralRoom : public Engine::Component {
 public:
     // nullptr when the room has no checkouts.
-    virtual GameWorld::Service::ServiceGroup* GetServiceGroup() = 0;
+    virtual GameWorld::Service::ServiceGroup* GetServiceGroup() const = 0;
     // nullptr when the room has no sales floor.
-    virtual Interactable::Common::IVisitorAdditive* GetContent() = 0;
+    virtual Interactable::Common::IVisitorAdditive* GetSalesFloor() const = 0;
 };
 
 } // namespace Game::Visitors

@@ -175,7 +175,7 @@ void VisitorLoader::LoadShelfVisitors(IGeneralRoom& room) {
     Core::VisitorsInsideState& inside = business->Shelves().VisitorsInside();
     Core::VisitorsInsideStateData saved = std::move(inside.LoadData);
     inside.LoadData.Content.clear();
-    Interactable::Common::IVisitorAdditive* content = room.GetContent();
+    Interactable::Common::IVisitorAdditive* content = room.GetSalesFloor();
     if (content == nullptr) {
         if (!saved.Content.empty()) {
             Engine::Log::Error(Where() + ": _generalRoom has no sales floor; its saved visitors are dropped");

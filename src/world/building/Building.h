@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
-#include "world/building/IBuilding.h"
+#include "visitors/flow/IBuilding.h"
 
 namespace Game::GameWorld::Rooms::Common {
 class Room;
@@ -12,8 +12,8 @@ class Room;
 namespace Game::GameWorld::Buildable {
 
 // The store building: one general room, which takes visitors while it is not busy. Whatever
-// the room hands back or turns away leaves the building.
-class Building : public Engine::Component, public IBuilding {
+// the room hands back or turns away leaves the building. The streets see it as an IBuilding.
+class Building : public Interceptable::IBuilding {
 public:
     ~Building() override;
 

@@ -75,8 +75,8 @@ private:
 // The general room: the scene's checkouts and the fake floor beside them.
 class FakeRoom final : public Game::Visitors::IGeneralRoom {
 public:
-    Game::GameWorld::Service::ServiceGroup* GetServiceGroup() override { return Checkouts; }
-    Game::Interactable::Common::IVisitorAdditive* GetContent() override { return Floor; }
+    Game::GameWorld::Service::ServiceGroup* GetServiceGroup() const override { return Checkouts; }
+    Game::Interactable::Common::IVisitorAdditive* GetSalesFloor() const override { return Floor; }
 
     Game::GameWorld::Service::ServiceGroup* Checkouts = nullptr;
     FakeFloor* Floor = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
+#include "visitors/flow/IGeneralRoom.h"
 #include "world/rooms/common/IRoom.h"
 
 namespace Game::Interactable::Gathering::Common {
@@ -23,7 +24,7 @@ namespace Game::GameWorld::Rooms::Common {
 // A room with its three parts: the entrance where visitors gather, the content (the floor they
 // walk about) and the service group where they pay. The kinds of room decide how a visitor goes
 // from one part to the next.
-class Room : public Engine::Component, public virtual IRoom {
+class Room : public Visitors::IGeneralRoom, public virtual IRoom {
 public:
     // Designer-set fields: _id, ServiceGroup, Content, Entrance.
     static void Describe(Engine::Fields<Room>& f);
@@ -32,8 +33,10 @@ public:
     Engine::EventSource<bool>& BusyChanged() override { return _busyChanged; }
     bool IsBusy() const override { return _isBusy; }
 
-    Service::ServiceGroup* GetServiceGroup() const { return _serviceGroup.Get(); }
+    Service::ServiceGroup* GetServiceGroup() const override { return _serviceGroup.Get(); }
     Content::RoomContent* GetContent() const { return _content.Get(); }
+    // The content as the visitor loader puts saved visitors back onto it.
+    Interactable::Common::IVisitorAdditive* GetSalesFloor() const override;
     Interactable::Gathering::Common::GatheringPlace* GetEntrance() const { return _entrance.Get(); }
 
     // The visitors the room holds.
