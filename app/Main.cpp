@@ -14,7 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "monetisation/RewardAccrual.h"
+#include "state/RewardAccrual.h"
 #include "settings/GameSettings.h"
 #include "state/GameInfo.h"
 #include "state/configs/DesignDataError.h"

@@ -28,7 +28,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/WindowDriver.h"
-#include "localization/Languages.h"
+#include "settings/Languages.h"
 #include "ui/windows/Window.h"
 #include "uidemo/DemoShop.h"
 #include "uidemo/UiDemoScene.h"

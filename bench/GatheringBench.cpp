@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/navigation/NavMeshAgent.h"

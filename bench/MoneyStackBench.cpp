@@ -1,13 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialization/DataValue.h"
 #include "engine/serialization/FieldAccess.h"
-#include "control/player/PlayerSelectableArea.h"
+#include "world/player/PlayerSelectableArea.h"
 #include "state/GameCurrency.h"
 #include "state/MoneyStackState.h"
 #include "world/money/MoneyEntityCreator.h"

@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/math/Vector3.h"
 #include "engine/pool/ObjectPool.h"

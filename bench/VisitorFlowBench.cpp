@@ -5,7 +5,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Node.h"

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/Node.h"

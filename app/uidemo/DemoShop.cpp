@@ -8,7 +8,7 @@
 #include "localization/Localized.h"
 #include "time/timer/ProgressTimer.h"
 #include "time/timer/TimerTicker.h"
-#include "time/timer/ui/TimerDisplay.h"
+#include "ui/timer/TimerDisplay.h"
 #include "ui/buttons/DoubleBuyButton.h"
 #include "ui/buttons/UpgradeButton.h"
 #include "ui/displays/DoubleValueDisplay.h"

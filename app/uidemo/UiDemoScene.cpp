@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/scene/Screen.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/serialization/SceneFiles.h"

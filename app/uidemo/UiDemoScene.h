@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "localization/Languages.h"
+#include "settings/Languages.h"
 
 namespace Engine {
 class ComponentRegistry;

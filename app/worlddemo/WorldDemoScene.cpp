@@ -6,15 +6,17 @@
 #include <utility>
 #include <vector>
 
-#include "core/GameComponents.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/serialization/ComponentRegistry.h"
 #include "engine/serialization/SceneFiles.h"
+#include "game/GameComponents.h"
 #include "state/BusinessState.h"
 #include "state/ShelfState.h"
 #include "state/saving/SaveLoad.h"
 #include "worlddemo/CheckoutFeeder.h"
+#include "worlddemo/DemoShelfShopper.h"
 #include "worlddemo/WorldStandIn.h"
 #include "engine/resources/Resources.h"
 #include "world/building/Building.h"
@@ -34,7 +36,7 @@ constexpr int ShelfPlaces = 4;
 
 // Visitors need something to take: the open shelves of a store with a building start full.
 Game::Core::WorldStateData StartFor(Engine::Scene& scene) {
-    Game::Core::WorldStateData start = WorldStandIn::NewGame(StartMoney, {OpenShelf});
+    Game::Core::WorldStateData start = WorldStandIn::NewGame(StartMoney, {OpenShelf}, {HiredCashier});
     if (BuildingOf(scene) != nullptr) {
         start.Business.Shelves.Content.push_back({.Id = 1, .IsOpen = true, .FillOpenPrice = 0.0, .ProductsCount = 0});
         for (Game::Core::ShelfStateData& shelf : start.Business.Shelves.Content) {
@@ -73,15 +75,26 @@ void FeedBuilding(Engine::Scene& scene) {
 
 WorldStandIn& Load(Engine::Scene& scene, const std::string& path, bool saves) {
     Zelt::RegisterGameComponents();
+    Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Shared();
+    if (registry.Find(Engine::ComponentTypeOf<WorldStandIn>()) == nullptr) {
+        registry.Register<WorldStandIn>();
+        registry.Register<DemoShelfShopper>();
+    }
     Engine::SceneFiles::Load(scene, path);
     if (saves) {
         scene.CreateNode("Save files").AddComponent<Game::Core::SaveLoad>();
     }
-    auto& standIn = scene.CreateNode("World start").AddComponent<WorldStandIn>();
+    // A scene may place its own stand-in to say what its game starts with.
+    WorldStandIn* standIn = scene.FindFirst<WorldStandIn>(true);
+    if (standIn == nullptr) {
+        standIn = &scene.CreateNode("World start").AddComponent<WorldStandIn>();
+    }
+    Game::Core::WorldStateData start = StartFor(scene);
+    standIn->AddDesignerStart(start);
     // Errors name the file as the scene loader's own errors do.
-    standIn.Build(Engine::SceneFiles::FileOf(path), StartFor(scene));
+    standIn->Build(Engine::SceneFiles::FileOf(path), start);
     FeedBuilding(scene);
-    return standIn;
+    return *standIn;
 }
 
 CheckoutFeeder* FeedCheckouts(Engine::Scene& scene, const WorldStandIn& world) {

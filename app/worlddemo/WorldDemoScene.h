@@ -17,6 +17,8 @@ inline constexpr const char* DefaultScene = "Scenes/World/ShelvesAndRacks.json";
 // racks are in use and the next shelf can be paid open at once.
 inline constexpr double StartMoney = 200.0;
 inline constexpr int OpenShelf = 2;
+// The cashier a demo game has hired, so that the checkout scene serves without the player.
+inline constexpr int HiredCashier = 1;
 
 // Where the pieces stand in the world scenes, for the program and its tests.
 namespace Paths {
@@ -37,7 +39,8 @@ inline constexpr float VisitorInterval = 3.0f;
 inline constexpr float StreetVisitorInterval = 2.0f;
 
 // Loads a scene file of the world (inside the data folder, or any path) into `scene` and builds
-// the store for it with a new game (StartMoney, OpenShelf). In a scene with a building the
+// the store for it with a new game (StartMoney, OpenShelf, HiredCashier, and what a WorldStandIn
+// placed in the scene adds). In a scene with a building the
 // open shelves start full, and a BuildingFeeder sends visitors from the street's spawn point. Bad scene or design data throw with
 // the file, the node and the field named; the scene is then left without a store.
 //

@@ -12,6 +12,8 @@
 #include "state/StartingSavedData.h"
 #include "time/timer/TimerTicker.h"
 #include "visitors/common/GlobalVisitorMovement.h"
+#include "engine/serialization/Fields.h"
+#include "world/service/CashierControlCollection.h"
 #include "world/service/CheckoutCounter.h"
 #include "world/service/ServiceGroup.h"
 #include "world/World.h"
@@ -19,6 +21,7 @@
 #include "world/player/PlayerMovement.h"
 #include "world/products/ProductsCreator.h"
 #include "world/shelves/TotalShelves.h"
+#include "world/staff/StockClerkControlCollection.h"
 #include "world/storage/ProductsStorageCollection.h"
 
 namespace WorldDemo {
@@ -48,7 +51,8 @@ WorldStandIn::WorldStandIn() = default;
 
 WorldStandIn::~WorldStandIn() = default;
 
-Game::Core::WorldStateData WorldStandIn::NewGame(double money, const std::vector<int>& openShelves) {
+Game::Core::WorldStateData WorldStandIn::NewGame(double money, const std::vector<int>& openShelves,
+                                                 const std::vector<int>& hiredCashiers) {
     Game::Core::WorldStateData data;
     data.Currency.Money = Zelt::ScientificNotation::ScientificNotationData(money);
     for (int id : openShelves) {
@@ -57,7 +61,28 @@ Game::Core::WorldStateData WorldStandIn::NewGame(double money, const std::vector
         shelf.IsOpen = true;
         data.Business.Shelves.Content.push_back(shelf);
     }
+    for (int id : hiredCashiers) {
+        data.Business.Cashiers.Content.push_back({.Id = id, .IsHire = true});
+    }
     return data;
+}
+
+void WorldStandIn::Describe(Engine::Fields<WorldStandIn>& f) {
+    f.Field("_openShelves", &WorldStandIn::_openShelves);
+    f.Field("_hiredCashiers", &WorldStandIn::_hiredCashiers);
+    f.Field("_hiredStockClerks", &WorldStandIn::_hiredStockClerks);
+}
+
+void WorldStandIn::AddDesignerStart(Game::Core::WorldStateData& start) const {
+    for (int id : _openShelves) {
+        start.Business.Shelves.Content.push_back({.Id = id, .IsOpen = true});
+    }
+    for (int id : _hiredCashiers) {
+        start.Business.Cashiers.Content.push_back({.Id = id, .IsHire = true});
+    }
+    for (int id : _hiredStockClerks) {
+        start.Business.StockClerks.Content.push_back({.Id = id, .IsHire = true});
+    }
 }
 
 void WorldStandIn::BuildState(const Game::Core::WorldStateData& start, const Game::Core::DesignData* design) {
@@ -106,8 +131,13 @@ void WorldStandIn::Build(const std::string& sceneFile, const Game::Core::WorldSt
         if (auto* creator = Find<Game::GameWorld::ProductsCreator>(*this)) {
             creator->Init(_business->Products());
         }
+        // A world sets its cashiers up itself; loose pieces get theirs here.
         if (!InitWorld()) {
             InitPieces();
+            _cashiers = Find<Game::GameWorld::Service::CashierControlCollection>(*this);
+            if (auto* cashiers = _cashiers.Get()) {
+                cashiers->Init(_business->Cashiers());
+            }
         }
     } catch (const Engine::SceneFileError& error) {
         TearDown();
@@ -115,6 +145,16 @@ void WorldStandIn::Build(const std::string& sceneFile, const Game::Core::WorldSt
     }
     if (auto* visitorMovement = Find<Game::Visitors::Common::GlobalVisitorMovement>(*this)) {
         visitorMovement->Init();
+    }
+    // The clerks start walking at once, so the movement registry goes first.
+    try {
+        _stockClerks = Find<Game::GameWorld::Clerks::StockClerkControlCollection>(*this);
+        if (auto* clerks = _stockClerks.Get()) {
+            clerks->Init(_business->StockClerks());
+        }
+    } catch (const Engine::SceneFileError& error) {
+        TearDown();
+        throw Game::GameWorld::InFile(error, sceneFile);
     }
     auto* movement = Find<Game::GameWorld::PlayerMovement>(*this);
     auto* input = Find<Zelt::Control::InputControl>(*this);
@@ -148,7 +188,10 @@ bool WorldStandIn::InitWorld() {
         return false;
     }
     world->Init();
-    // Until cashiers work the counters, every open counter serves as if the player stood there.
+    // A store without cashier controls has every open counter serve as if the player stood there.
+    if (world->GetCashierControlCollection() != nullptr) {
+        return true;
+    }
     for (auto* counter : FindAll<Game::GameWorld::Service::CheckoutCounter>(*this)) {
         counter->SetAlwaysSelected(true);
     }
@@ -170,6 +213,12 @@ void WorldStandIn::TearDown() {
         return;
     }
     // A piece already gone has let go of the state itself.
+    if (auto* clerks = _stockClerks.Get()) {
+        clerks->Destroy();
+    }
+    if (auto* cashiers = _cashiers.Get()) {
+        cashiers->Destroy();
+    }
     DestroyWorld();
     if (auto* shelves = _shelves.Get()) {
         shelves->Destroy();

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/serialization/Forward.h"
 #include "state/configs/DesignData.h"
 #include "state/data/WorldStateData.h"
 
@@ -19,14 +20,18 @@ class TotalShelves;
 class World;
 } // namespace Game::GameWorld
 namespace Game::GameWorld::Service {
+class CashierControlCollection;
 class ServiceGroup;
+} // namespace Game::GameWorld::Service
+namespace Game::GameWorld::Clerks {
+class StockClerkControlCollection;
 }
 
 namespace WorldDemo {
 
 // What the store's start-up will do for a world scene, until it exists: build the live state from
-// the design data and a starting record, bind the scene's products creator, shelves, racks and
-// player to it, and switch the timers on. The state is the whole game's tree, held by a GameInfo
+// the design data and a starting record, bind the scene's products creator, shelves, racks,
+// checkouts, cashiers, stock clerks and player to it, and switch the timers on. The state is the whole game's tree, held by a GameInfo
 // on a node of its own ("Game state") that the stand-in makes and takes down, so that the scene's
 // save scheduler writes it like the game's; the scene's pieces are let go of before the state goes.
 class WorldStandIn : public Engine::Component {
@@ -34,8 +39,16 @@ public:
     WorldStandIn();
     ~WorldStandIn() override;
 
-    // A new game with this much money and these shelves (beyond those that cost nothing) open.
-    static Game::Core::WorldStateData NewGame(double money, const std::vector<int>& openShelves = {});
+    // A new game with this much money, these shelves (beyond those that cost nothing) open and
+    // these cashiers hired.
+    static Game::Core::WorldStateData NewGame(double money, const std::vector<int>& openShelves = {},
+                                              const std::vector<int>& hiredCashiers = {});
+
+    // Designer-set fields, for a scene that places its own stand-in: _openShelves, _hiredCashiers,
+    // _hiredStockClerks (ids the scene's game starts with open or hired).
+    static void Describe(Engine::Fields<WorldStandIn>& f);
+    // Adds the scene's open shelves and hired staff to a starting record.
+    void AddDesignerStart(Game::Core::WorldStateData& start) const;
 
     // Builds and binds: a new game's record (a fresh GUID) with `start` as its world. The design
     // data are read from Engine::Resources (a fault throws DesignDataError). A scene piece whose
@@ -68,6 +81,11 @@ private:
     Engine::WeakRef<Game::GameWorld::TotalShelves> _shelves;
     Engine::WeakRef<Game::GameWorld::ProductsStorageCollection> _racks;
     Engine::WeakRef<Game::GameWorld::Service::ServiceGroup> _checkouts;
+    Engine::WeakRef<Game::GameWorld::Service::CashierControlCollection> _cashiers;
+    Engine::WeakRef<Game::GameWorld::Clerks::StockClerkControlCollection> _stockClerks;
+    std::vector<int> _openShelves;
+    std::vector<int> _hiredCashiers;
+    std::vector<int> _hiredStockClerks;
     // Makes the "Game state" node and loads the record into its GameInfo.
     void BuildState(const Game::Core::WorldStateData& start, const Game::Core::DesignData* design);
     // Takes the "Game state" node down with the tree it holds.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "localization/Languages.h"
+#include "settings/Languages.h"
 
 namespace Zelt::Localization {
 

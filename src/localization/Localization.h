@@ -10,7 +10,7 @@
 #include "engine/serialization/Forward.h"
 #include "localization/ILocalization.h"
 #include "localization/LanguageDeterminant.h"
-#include "localization/Languages.h"
+#include "settings/Languages.h"
 
 namespace Zelt::Settings {
 class GameSettings;

@@ -2,7 +2,7 @@
 
 #include "monetisation/MoneyBonus.h"
 #include "monetisation/TemporaryMoneyBonus.h"
-#include "state/data/PurchasesStateData.h"
+#include "monetisation/PurchasesStateData.h"
 
 namespace Game::Monetisation {
 

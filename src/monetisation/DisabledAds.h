@@ -4,7 +4,7 @@
 #include "engine/core/Event.h"
 #include "monetisation/AdsCoupons.h"
 #include "monetisation/FullScreenAdState.h"
-#include "state/data/PurchasesStateData.h"
+#include "monetisation/PurchasesStateData.h"
 
 namespace Game::Monetisation {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Event.h"
 #include "monetisation/AdsBonuses.h"
 #include "monetisation/DisabledAds.h"
-#include "state/data/PurchasesStateData.h"
+#include "monetisation/PurchasesStateData.h"
 
 namespace Game::Monetisation {
 

@@ -2,7 +2,7 @@
 
 #include "common/boosters/IBooster.h"
 #include "common/boosters/common/Booster.h"
-#include "state/data/PurchasesStateData.h"
+#include "monetisation/PurchasesStateData.h"
 #include "time/timer/TimeTimer.h"
 
 namespace Game::Monetisation {

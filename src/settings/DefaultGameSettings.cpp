@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "settings/GameSettings.h"
-#include "state/data/GameSettingsData.h"
+#include "settings/GameSettingsData.h"
 
 namespace Zelt::Settings {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SystemLanguage.h"
 #include "engine/serialization/Fields.h"
-#include "state/SavedValueRepair.h"
+#include "core/SavedValueRepair.h"
 
 namespace Zelt::Settings {
 

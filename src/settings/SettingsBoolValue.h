@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/values/BoolValue.h"
-#include "state/data/GameSettingsData.h"
+#include "settings/GameSettingsData.h"
 
 namespace Zelt::Settings {
 

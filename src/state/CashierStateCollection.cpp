@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Errors.h"
-#include "state/SavedValueRepair.h"
+#include "core/SavedValueRepair.h"
 #include "state/ServicePlaceStateCollection.h"
 
 namespace Game::Core {

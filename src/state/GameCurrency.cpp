@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "state/SavedValueRepair.h"
+#include "core/SavedValueRepair.h"
 
 namespace Game::Core {
 

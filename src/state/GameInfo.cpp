@@ -7,7 +7,7 @@
 #include "engine/scene/Node.h"
 #include "monetisation/Purchases.h"
 #include "settings/GameSettings.h"
-#include "state/SavedValueRepair.h"
+#include "core/SavedValueRepair.h"
 #include "state/configs/DesignData.h"
 
 namespace Game::Core {

@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <climits>
 
-#include "state/SavedValueRepair.h"
+#include "core/SavedValueRepair.h"
 
 namespace Game::Core {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/values/groups/matchgroup/AverageDoubleMatchGroup.h"
-#include "state/SavedValueRepair.h"
+#include "core/SavedValueRepair.h"
 
 namespace Game::Core {
 

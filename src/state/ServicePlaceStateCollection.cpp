@@ -7,7 +7,7 @@
 
 #include "common/scientific_notation/ScientificNotationData.h"
 #include "state/ProductStateCollection.h"
-#include "state/SavedValueRepair.h"
+#include "core/SavedValueRepair.h"
 
 namespace Game::Core {
 

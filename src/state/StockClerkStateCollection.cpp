@@ -7,7 +7,7 @@
 
 #include "engine/core/Errors.h"
 #include "state/ProductStateCollection.h"
-#include "state/SavedValueRepair.h"
+#include "core/SavedValueRepair.h"
 
 namespace Game::Core {
 

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "engine/core/Clock.h"
-#include "state/SavedValueRepair.h"
+#include "core/SavedValueRepair.h"
 
 namespace Game::Core {
 

@@ -3,6 +3,7 @@
 #include "engine/serialization/Fields.h"
 #include "world/WorldDataError.h"
 #include "world/building/Building.h"
+#include "world/service/CashierControlCollection.h"
 #include "world/shelves/TotalShelves.h"
 #include "world/storage/ProductsStorageCollection.h"
 
@@ -14,6 +15,7 @@ void World::Describe(Engine::Fields<World>& f) {
     f.Field("_building", &World::_building);
     f.Field("_totalShelves", &World::_totalShelves);
     f.Field("_productsStorageCollection", &World::_productsStorageCollection);
+    f.Field("_cashierControlCollection", &World::_cashierControlCollection);
 }
 
 void World::Init() {
@@ -31,6 +33,9 @@ void World::Init() {
         _totalShelves->Init();
         _productsStorageCollection->Init();
         _building->Init();
+        if (auto* cashiers = _cashierControlCollection.Get()) {
+            cashiers->Init();
+        }
     } catch (...) {
         DestroyParts();
         throw;
@@ -56,6 +61,9 @@ void World::DestroyParts() {
     }
     if (auto* building = _building.Get()) {
         building->Destroy();
+    }
+    if (auto* cashiers = _cashierControlCollection.Get()) {
+        cashiers->Destroy();
     }
 }
 

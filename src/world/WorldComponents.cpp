@@ -1,3 +1,4 @@
+#include "world/flow/VisitorLoader.h"
 #include "world/WorldComponents.h"
 
 #include "engine/serialization/ComponentRegistry.h"
@@ -11,6 +12,8 @@
 #include "world/money/MoneyStack.h"
 #include "world/openable/EntityFillOpener.h"
 #include "world/player/Player.h"
+#include "world/player/PlayerSelectableArea.h"
+#include "world/player/PlayerSelectableGroup.h"
 #include "world/player/PlayerAnimations.h"
 #include "world/player/PlayerMovement.h"
 #include "world/player/PlayerStorage.h"
@@ -22,6 +25,10 @@
 #include "world/rooms/content/RoomContentEntity.h"
 #include "world/rooms/content/StandardRoomContent.h"
 #include "world/rooms/content/WaitAreaRoomContent.h"
+#include "world/service/Cashier.h"
+#include "world/service/CashierControl.h"
+#include "world/service/CashierControlCollection.h"
+#include "world/service/CashiersCreator.h"
 #include "world/service/CheckoutCounter.h"
 #include "world/service/QueueServicePoint.h"
 #include "world/service/ServiceGroup.h"
@@ -35,6 +42,12 @@
 #include "world/shelves/ShelfSelectableDisplay.h"
 #include "world/shelves/ShelfSelectableDistanceCulling.h"
 #include "world/shelves/TotalShelves.h"
+#include "world/staff/StockClerk.h"
+#include "world/staff/StockClerkControl.h"
+#include "world/staff/StockClerkControlCollection.h"
+#include "world/staff/StockClerkProductsLoader.h"
+#include "world/staff/StockClerkProductsUnloader.h"
+#include "world/staff/StockClerksCreator.h"
 #include "world/storage/ProductsStorage.h"
 #include "world/storage/ProductsStorageCollection.h"
 #include "world/storage/ProductsStorageTimerDisplay.h"
@@ -49,6 +62,10 @@ void RegisterWorldComponents(Engine::ComponentRegistry& registry) {
     }
     // One registration per line, so that additions from several hands merge cleanly.
     registry.Register<Player>();
+    // Restores the saved visitors into the store's places.
+    registry.Register<Game::Visitors::VisitorLoader>();
+    registry.Register<Game::Selectable::PlayerSelectableArea>();
+    registry.Register<Game::Selectable::PlayerSelectableGroup>();
     registry.Register<PlayerStorage>();
     registry.Register<PortableStorage>();
     registry.Register<PlayerMovement>();
@@ -79,6 +96,16 @@ void RegisterWorldComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Money::MoneyEntityCreator>();
     registry.Register<Computer::ComputerTable>();
     registry.Register<Handlers::ComputerSelectionHandler>();
+    registry.Register<::Cashier>();
+    registry.Register<Service::CashiersCreator>();
+    registry.Register<Service::CashierControl>();
+    registry.Register<Service::CashierControlCollection>();
+    registry.Register<Clerks::StockClerk>();
+    registry.Register<Clerks::StockClerksCreator>();
+    registry.Register<Clerks::StockClerkControl>();
+    registry.Register<Clerks::StockClerkProductsLoader>();
+    registry.Register<Clerks::StockClerkProductsUnloader>();
+    registry.Register<Clerks::StockClerkControlCollection>();
     registry.Register<World>();
     registry.Register<Buildable::Building>();
     registry.Register<Rooms::ShopRoom>();

@@ -6,15 +6,15 @@
 #include "audio/Audio.h"
 #include "audio/Music.h"
 #include "audio/TapOnButton.h"
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialization/SceneFiles.h"
-#include "settings/ui/AnimationsSettingsDisplay.h"
-#include "settings/ui/AudioSettingsDisplay.h"
+#include "ui/settings/AnimationsSettingsDisplay.h"
+#include "ui/settings/AudioSettingsDisplay.h"
 #include "support/TemporaryFolder.h"
 
 namespace {

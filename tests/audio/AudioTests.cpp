@@ -10,7 +10,7 @@
 #include "control/ZeltInput.h"
 #include "support/audio/SoundSceneSupport.h"
 #include "engine/ui/Slider.h"
-#include "state/data/GameSettingsData.h"
+#include "settings/GameSettingsData.h"
 #include "support/engine/audio/AudioTestSupport.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "audio/Music.h"
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/headless/HeadlessDriver.h"

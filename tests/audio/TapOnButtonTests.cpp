@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/ui/Slider.h"
-#include "state/data/GameSettingsData.h"
+#include "settings/GameSettingsData.h"
 #include "support/audio/SoundSceneSupport.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "localization/Localization.h"
 #include "localization/MobileLanguageDeterminant.h"
 #include "settings/GameSettings.h"
-#include "state/data/GameSettingsData.h"
+#include "settings/GameSettingsData.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
-#include "localization/Languages.h"
+#include "settings/Languages.h"
 #include "localization/Localization.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "localization/FormattedLocalizedText.h"
 #include "localization/Localization.h"
 #include "localization/LocalizedText.h"
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "support/localization/TableFolder.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "monetisation/AdsCoupons.h"
 #include "monetisation/DisabledAds.h"
 #include "monetisation/FullScreenAdState.h"
-#include "state/data/PurchasesStateData.h"
+#include "monetisation/PurchasesStateData.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/core/DateTime.h"
 #include "monetisation/Purchases.h"
 #include "monetisation/RewardType.h"
-#include "state/data/PurchasesStateData.h"
+#include "monetisation/PurchasesStateData.h"
 
 namespace {
 

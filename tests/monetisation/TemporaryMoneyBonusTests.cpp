@@ -7,7 +7,7 @@
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Scene.h"
 #include "monetisation/TemporaryMoneyBonus.h"
-#include "state/data/PurchasesStateData.h"
+#include "monetisation/PurchasesStateData.h"
 #include "support/time/timer/TickerScene.h"
 #include "time/timer/TimerTicker.h"
 #include "time/timer/data/TimerData.h"

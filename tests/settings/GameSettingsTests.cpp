@@ -5,11 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Scene.h"
-#include "localization/Languages.h"
+#include "settings/Languages.h"
 #include "settings/DefaultGameSettings.h"
 #include "settings/GameSettings.h"
 #include "settings/SettingsBoolValue.h"
-#include "state/data/GameSettingsData.h"
+#include "settings/GameSettingsData.h"
 
 namespace {
 

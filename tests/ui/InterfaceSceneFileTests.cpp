@@ -1,4 +1,4 @@
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"

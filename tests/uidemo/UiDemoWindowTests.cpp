@@ -6,10 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/input/Key.h"
 #include "engine/ui/CanvasGroup.h"
-#include "localization/ui/LanguageItem.h"
-#include "localization/ui/LanguageWindow.h"
-#include "localization/ui/SystemLanguageItem.h"
 #include "support/uidemo/UiDemoFixture.h"
+#include "ui/localization/LanguageItem.h"
+#include "ui/localization/LanguageWindow.h"
+#include "ui/localization/SystemLanguageItem.h"
 #include "ui/windows/StateWindow.h"
 
 namespace {

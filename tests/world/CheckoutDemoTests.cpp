@@ -89,7 +89,7 @@ TEST_F(CheckoutDemo, ASaveRecordsTheProductsOfTheVisitorsQueuedAtTheCheckout) {
         visitor.Info().ProductsIds = ids;
         ASSERT_TRUE(group.TryAddVisitor(visitor));
     }
-    driver.RunFor(15.0); // the player is away: they queue and wait
+    driver.RunFor(1.0); // on their way to the queue: the cashier has served none of them yet
 
     auto* scheduler = scene.FindFirst<Game::Core::SavingGame>();
     ASSERT_NE(scheduler, nullptr) << "the scene has its save scheduler";

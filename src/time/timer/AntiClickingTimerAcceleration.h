@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/selectable/SelectableBehaviour.h"
+#include "common/selectable/SelectableBehaviour.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/selectable/ISelectable.h"
+#include "common/selectable/ISelectable.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "time/timer/ITemporary.h"

@@ -2,7 +2,7 @@
 
 #include "engine/serialization/Fields.h"
 #include "time/timer/ITimer.h"
-#include "time/timer/ui/TimerDisplay.h"
+#include "ui/timer/TimerDisplay.h"
 #include "ui/progressbars/ProgressBar.h"
 
 namespace Zelt::UI::Displays {

@@ -1,6 +1,6 @@
 #include "world/computer/ComputerTable.h"
 
-#include "control/player/PlayerSelectableArea.h"
+#include "world/player/PlayerSelectableArea.h"
 #include "engine/serialization/Fields.h"
 #include "time/timer/ProgressTimer.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "control/player/PlayerSelectableArea.h"
+#include "world/player/PlayerSelectableArea.h"
 #include "engine/scene/Node.h"
 #include "engine/serialization/Fields.h"
 #include "state/GameCurrency.h"

@@ -4,7 +4,7 @@
 
 #include "common/progress/DoubleProgress.h"
 #include "common/scientific_notation/ScientificNotationExtension.h"
-#include "control/player/PlayerSelectableArea.h"
+#include "world/player/PlayerSelectableArea.h"
 #include "engine/serialization/Fields.h"
 #include "localization/Localized.h"
 #include "state/GameCurrency.h"

@@ -1,6 +1,6 @@
 #include "world/service/CheckoutCounter.h"
 
-#include "control/player/PlayerSelectableArea.h"
+#include "world/player/PlayerSelectableArea.h"
 #include "engine/scene/Node.h"
 #include "engine/serialization/Fields.h"
 #include "state/ServicePlaceState.h"

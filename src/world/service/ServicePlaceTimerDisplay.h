@@ -2,7 +2,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
-#include "time/timer/ui/TemporaryTimerDisplay.h"
+#include "ui/timer/TemporaryTimerDisplay.h"
 
 namespace Game::GameWorld::Service {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/conditions/TargetIntValueCondition.h"
-#include "control/player/PlayerSelectableArea.h"
+#include "world/player/PlayerSelectableArea.h"
 #include "engine/serialization/Fields.h"
 #include "localization/Localized.h"
 #include "state/BusinessState.h"

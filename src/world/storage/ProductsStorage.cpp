@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "control/player/PlayerSelectableArea.h"
+#include "world/player/PlayerSelectableArea.h"
 #include "engine/scene/Node.h"
 #include "engine/serialization/Fields.h"
 #include "localization/Localized.h"
@@ -17,7 +17,7 @@
 
 namespace Game::GameWorld {
 
-ProductsStorage::ProductsStorage() = default;
+ProductsStorage::ProductsStorage() : _loadTimer(std::make_unique<Zelt::Time::Timer::ProgressTimer>()) {}
 
 ProductsStorage::~ProductsStorage() { Destroy(); }
 
@@ -32,7 +32,6 @@ void ProductsStorage::Describe(Engine::Fields<ProductsStorage>& f) {
 void ProductsStorage::Init(Core::ProductState& productState) {
     Destroy();
     _productState = &productState;
-    _loadTimer = std::make_unique<Zelt::Time::Timer::ProgressTimer>();
     if (productState.IsOpen()) {
         GetNode().SetActive(true);
     } else {

@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
+#include "time/timer/ITemporary.h"
+#include "time/timer/ProgressTimer.h"
 
 namespace Game::Core {
 class ProductState;
@@ -15,10 +17,6 @@ class PlayerSelectableArea;
 namespace Zelt::Localization {
 class Localized;
 }
-namespace Zelt::Time::Timer {
-class ProgressTimer;
-}
-
 namespace Game::GameWorld {
 
 class EntityAppearing;
@@ -28,8 +26,10 @@ class EntityAppearing;
 // its open shelves have places. A rack of a product not yet on sale stays hidden until the
 // product opens.
 //
-// Init binds it to its product, which must outlive it or be let go with Destroy first.
-class ProductsStorage : public Engine::Component {
+// Init binds it to its product, which must outlive it or be let go with Destroy first. Its timer
+// lives as long as the rack, so a bar that took it before Init, or before a second Init, still
+// follows the one that runs.
+class ProductsStorage : public Engine::Component, public Zelt::Time::Timer::ITemporary {
 public:
     static constexpr double LoadTime = 1.0;
     static constexpr double ReloadTime = 1.0;
@@ -43,7 +43,7 @@ public:
 
     int Id() const { return _id; }
     Engine::Node* StaffLoadPoint() const { return _staffLoadPoint.Get(); }
-    Zelt::Time::Timer::ProgressTimer* Timer() const { return _loadTimer.get(); }
+    Zelt::Time::Timer::ProgressTimer* Timer() const override { return _loadTimer.get(); }
     bool IsInit() const { return _productState != nullptr; }
 
     void Init(Core::ProductState& productState);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "control/player/PlayerSelectableArea.h"
+#include "world/player/PlayerSelectableArea.h"
 #include "engine/scene/Node.h"
 #include "engine/serialization/Fields.h"
 #include "engine/tween/Tweens.h"

@@ -8,7 +8,7 @@
 
 #include "audio/Audio.h"
 #include "audio/Music.h"
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/serialization/SceneFiles.h"

@@ -9,10 +9,10 @@
 
 #include "audio/Audio.h"
 #include "audio/Music.h"
-#include "audio/MusicLauncher.h"
+#include "control/MusicLauncher.h"
 #include "audio/TapOnButton.h"
 #include "control/taps/WebGLTapOnFieldAction.h"
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/headless/ScriptedInput.h"
@@ -27,9 +27,9 @@
 #include "engine/ui/RectTransform.h"
 #include "support/engine/audio/AudioTestSupport.h"
 #include "settings/GameSettings.h"
-#include "settings/ui/AudioSettingsDisplay.h"
-#include "state/data/GameSettingsData.h"
+#include "settings/GameSettingsData.h"
 #include "support/engine/ui/UiTestSupport.h"
+#include "ui/settings/AudioSettingsDisplay.h"
 #include "ui/switches/ClickerSwitch.h"
 
 namespace SoundSceneTests {

@@ -13,7 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "monetisation/RewardAccrual.h"
+#include "state/RewardAccrual.h"
 #include "settings/GameSettings.h"
 #include "state/GameInfo.h"
 #include "state/saving/SaveLoad.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/headless/ScriptedInput.h"
 #include "engine/scene/Node.h"

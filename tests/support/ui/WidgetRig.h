@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/headless/ScriptedInput.h"
 #include "engine/math/Color.h"

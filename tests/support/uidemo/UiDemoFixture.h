@@ -19,7 +19,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
-#include "localization/Languages.h"
+#include "settings/Languages.h"
 #include "settings/GameSettings.h"
 #include "ui/windows/Window.h"
 #include "ui/windows/WindowActivity.h"

@@ -1,6 +1,6 @@
 #include "support/visitors/VisitorLevelTest.h"
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/Node.h"
 #include "engine/serialization/FieldAccess.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "control/player/PlayerSelectableArea.h"
+#include "world/player/PlayerSelectableArea.h"
 #include "state/ShelfState.h"
 #include "support/world/WorldRig.h"
 #include "world/player/PlayerStorage.h"
@@ -30,8 +30,9 @@ protected:
     Game::GameWorld::TrashContainer* trash = nullptr;
     Game::GameWorld::PlayerStorage* storage = nullptr;
 
-    void Build(double money, const Game::Core::BusinessStateData& data = {}) {
-        MakeState(money, data);
+    void Build(double money, const Game::Core::BusinessStateData& data = {},
+               const Game::Core::DesignData& design = SmallDesign()) {
+        MakeState(money, data, design);
         Engine::Node& player = PlayerNode();
         storage = &player.AddComponent<Game::GameWorld::PlayerStorage>();
         SetRef(*player.GetComponent<Game::GameWorld::Player>(), "_storage", player);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "core/monocache/GlobalUpdate.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/resources/Resources.h"
@@ -22,6 +22,7 @@
 #include "state/saving/SavingGame.h"
 #include "support/ui/WidgetRig.h"
 #include "time/timer/TimerTicker.h"
+#include "ui/progressbars/ProgressBar.h"
 #include "world/player/Player.h"
 
 namespace WorldRig {
@@ -30,6 +31,14 @@ namespace WorldRig {
 constexpr double Frame = 1.0 / 64.0;
 
 using WidgetRig::RecordingText;
+
+// A bar that remembers the last share it was shown.
+class RecordingBar : public Zelt::UI::ProgressBars::ProgressBar {
+public:
+    void SetValue(float value) override { Value = value; }
+    void ResetValue(float value) override { Value = value; }
+    float Value = -1.0f;
+};
 
 // A small store of in-memory design data: products 1 and 2 (prestige 1 and 2 at level 1),
 // shelves 1 (product 1, open), 2 (product 2, price 1000) and 3 (product 1, price 80, prestige 3).

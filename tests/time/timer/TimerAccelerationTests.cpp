@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "control/selectable/SelectableBehaviour.h"
+#include "common/selectable/SelectableBehaviour.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"

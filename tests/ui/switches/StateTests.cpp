@@ -5,7 +5,7 @@
 #include "common/Openable.h"
 #include "support/ui/UiTestScene.h"
 #include "time/timer/ITimer.h"
-#include "time/timer/ui/TimerDisplay.h"
+#include "ui/timer/TimerDisplay.h"
 #include "ui/switches/ClickerSwitch.h"
 #include "ui/switches/OpennessState.h"
 #include "ui/switches/Switch.h"

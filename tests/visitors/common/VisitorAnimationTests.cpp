@@ -8,7 +8,7 @@
 #include "engine/serialization/FieldAccess.h"
 #include "settings/GameSettings.h"
 #include "settings/SettingsBoolValue.h"
-#include "state/data/GameSettingsData.h"
+#include "settings/GameSettingsData.h"
 #include "support/visitors/VisitorLevelTest.h"
 #include "visitors/common/FullVisitorAnimation.h"
 #include "visitors/common/SingleVisitorAnimation.h"

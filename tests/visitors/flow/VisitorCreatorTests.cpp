@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Node.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessDriver.h"

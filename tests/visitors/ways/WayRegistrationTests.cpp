@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialization/ComponentRegistry.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialization/FieldAccess.h"
 #include "engine/serialization/FieldCodec.h"
-#include "control/player/PlayerSelectableArea.h"
+#include "world/player/PlayerSelectableArea.h"
 #include "time/timer/TimerTicker.h"
 #include "ui/windows/Window.h"
 #include "ui/windows/animations/InstantWindowAnimation.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "control/player/PlayerSelectableArea.h"
+#include "world/player/PlayerSelectableArea.h"
 #include "state/ShelfState.h"
 #include "support/world/WorldRig.h"
 #include "ui/progressbars/ProgressBar.h"

@@ -4,7 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
-#include "visitors/flow/IGeneralRoom.h"
+#include "world/flow/IGeneralRoom.h"
 #include "world/rooms/common/IRoom.h"
 
 namespace Game::Interactable::Gathering::Common {

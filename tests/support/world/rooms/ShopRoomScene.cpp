@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/core/Random.h"
 #include "engine/math/Quaternion.h"
 #include "engine/resources/Resources.h"

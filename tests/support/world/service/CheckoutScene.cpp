@@ -1,8 +1,10 @@
 #include "support/world/service/CheckoutScene.h"
 
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "core/monocache/GlobalUpdate.h"
 #include "engine/math/Quaternion.h"
 #include "engine/pool/ObjectPool.h"
@@ -27,8 +29,8 @@ namespace CheckoutTests {
 
 namespace {
 
-Game::Core::DesignData& Design() {
-    static Game::Core::DesignData design = [] {
+const Game::Core::DesignData& Design() {
+    static const Game::Core::DesignData design = [] {
         Game::Core::DesignData data;
         for (int id = 1; id <= 2; ++id) {
             Game::Core::ProductConfig product;
@@ -53,6 +55,29 @@ Game::Core::DesignData& Design() {
 }
 
 } // namespace
+
+Game::Core::DesignData CheckoutScene::SmallDesign() { return Design(); }
+
+std::string CheckoutScene::EditedScene(std::initializer_list<std::pair<std::string, std::string>> edits) {
+    std::ifstream in(std::string(GROCER_DATA_DIR) + "/Scenes/World/Checkout.json");
+    std::stringstream original;
+    original << in.rdbuf();
+    std::string text = original.str();
+    for (const auto& [from, to] : edits) {
+        const std::size_t at = text.find(from);
+        if (at == std::string::npos) {
+            ADD_FAILURE() << "the scene no longer holds " << from;
+            continue;
+        }
+        text.replace(at, from.size(), to);
+    }
+    if (!_folder) {
+        _folder.emplace();
+    }
+    const std::string file = (_folder->Path() / "Checkout.json").string();
+    std::ofstream(file) << text;
+    return file;
+}
 
 void CheckoutScene::SetUp() {
     Zelt::RegisterGameComponents();
@@ -84,7 +109,7 @@ void CheckoutScene::LoadAndInit(const Game::Core::BusinessStateData& data, const
     Engine::SceneFiles::Load(scene, path);
     Get<Zelt::Time::Timer::TimerTicker>("Timer ticker").SetActive(true);
     currency = std::make_unique<Game::Core::GameCurrency>(Game::Core::GameCurrencyStateData{});
-    business = std::make_unique<Game::Core::BusinessState>(Design(), data);
+    business = std::make_unique<Game::Core::BusinessState>(design ? *design : Design(), data);
     purchases = std::make_unique<Game::Monetisation::Purchases>(Game::Core::PurchasesStateData{});
     Get<Game::Visitors::Common::GlobalVisitorMovement>("Visitor movement").Init();
     group = &Get<Game::GameWorld::Service::ServiceGroup>("Checkouts");

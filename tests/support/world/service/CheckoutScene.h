@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/math/Vector3.h"
@@ -11,9 +13,11 @@
 #include "engine/scene/Scene.h"
 #include "monetisation/Purchases.h"
 #include "state/BusinessState.h"
+#include "state/configs/DesignData.h"
 #include "state/GameCurrency.h"
 #include "state/data/WorldStateData.h"
 #include "state/saving/SavingGame.h"
+#include "support/TemporaryFolder.h"
 
 namespace Game::GameWorld::Service {
 class ServiceGroup;
@@ -47,6 +51,11 @@ protected:
     void LoadAndInit(const Game::Core::BusinessStateData& business = {}, const std::string& file = {});
 
     static Game::Core::BusinessStateData OpenPlace(double moneyOnStack = 0.0);
+    // The small store's design data, for a test to change before LoadAndInit.
+    static Game::Core::DesignData SmallDesign();
+    // The checkout scene with each `from` text replaced by its `to`, written to a folder of the
+    // test; fails the test when a `from` is not in the scene.
+    std::string EditedScene(std::initializer_list<std::pair<std::string, std::string>> edits);
 
     // The component on the node at `path`; fails the test when it is missing.
     template <typename T>
@@ -84,6 +93,8 @@ protected:
     Game::Core::ServicePlaceState& PlaceState();
     int ParkedBundles();
 
+    // Set before LoadAndInit to build the state from other design data than the small store's.
+    std::optional<Game::Core::DesignData> design;
     Engine::HeadlessDriver driver;
     Engine::Scene& scene = driver.Scenes().CreateScene("Checkout");
     std::unique_ptr<Game::Core::GameCurrency> currency;
@@ -93,6 +104,9 @@ protected:
     Game::GameWorld::Service::ServiceGroup* group = nullptr;
     Game::GameWorld::Service::ServicePlace* place = nullptr;
     Game::GameWorld::Money::MoneyStack* stack = nullptr;
+
+private:
+    std::optional<TestSupport::TemporaryFolder> _folder;
 };
 
 } // namespace CheckoutTests

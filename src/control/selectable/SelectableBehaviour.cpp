@@ -1,7 +1,0 @@
-#include "control/selectable/SelectableBehaviour.h"
-
-namespace Zelt::Common::Selectable {
-
-void SelectableBehaviour::Select() { _selected.Raise(); }
-
-} // namespace Zelt::Common::Selectable

@@ -1,0 +1,12 @@
+#include "world/player/PlayerSelectableGroup.h"
+
+#include "world/player/PlayerSelectableArea.h"
+#include "engine/serialization/Fields.h"
+
+namespace Game::Selectable {
+
+void PlayerSelectableGroup::Describe(Engine::Fields<PlayerSelectableGroup>& f) {
+    f.Field("_areas", &PlayerSelectableGroup::_areas);
+}
+
+} // namespace Game::Selectable
