@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "SoundSceneSupport.h"
 #include "audio/Audio.h"
 #include "audio/DataAudioClipTypeSound.h"
 #include "audio/SoundType.h"
 #include "control/ZeltInput.h"
-#include "engine/audio/AudioTestSupport.h"
 #include "engine/serialization/DataValue.h"
 #include "engine/serialization/FieldAccess.h"
 #include "engine/serialization/SceneFileError.h"
+#include "support/audio/SoundSceneSupport.h"
 #include "engine/ui/Slider.h"
 #include "settings/GameSettingsData.h"
+#include "support/engine/audio/AudioTestSupport.h"
 
 namespace {
 

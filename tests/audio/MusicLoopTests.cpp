@@ -8,11 +8,11 @@
 #include "game/GameComponents.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioPlayer.h"
-#include "engine/audio/AudioTestSupport.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialization/FieldAccess.h"
+#include "support/engine/audio/AudioTestSupport.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "SoundSceneSupport.h"
 #include "engine/ui/Slider.h"
 #include "settings/GameSettingsData.h"
+#include "support/audio/SoundSceneSupport.h"
 
 namespace {
 

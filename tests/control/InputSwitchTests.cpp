@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ControlRig.h"
 #include "engine/core/Errors.h"
+#include "support/control/ControlRig.h"
 
 namespace {
 

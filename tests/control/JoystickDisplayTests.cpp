@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ControlRig.h"
+#include "support/control/ControlRig.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "ControlRig.h"
 #include "engine/input/Key.h"
+#include "support/control/ControlRig.h"
 
 namespace {
 

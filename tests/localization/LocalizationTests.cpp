@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "TableFolder.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "localization/Localization.h"
+#include "support/localization/TableFolder.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "localization/FormattedLocalizedText.h"
 #include "localization/Localization.h"
 #include "localization/LocalizedText.h"
-#include "localization/TableFolder.h"
 #include "game/GameComponents.h"
+#include "support/localization/TableFolder.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "TableFolder.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Scene.h"
 #include "localization/Localization.h"
 #include "localization/LocalizedValue.h"
+#include "support/localization/TableFolder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "monetisation/TemporaryMoneyBonus.h"
 #include "monetisation/PurchasesStateData.h"
-#include "time/timer/TickerScene.h"
+#include "support/time/timer/TickerScene.h"
 #include "time/timer/TimerTicker.h"
 #include "time/timer/data/TimerData.h"
 

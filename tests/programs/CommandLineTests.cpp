@@ -11,8 +11,8 @@
 
 #include "state/saving/LocalFileStorage.h"
 #include "state/saving/SaveFileCodec.h"
-#include "state/saving/SaveTestSupport.h"
 #include "support/TemporaryFolder.h"
+#include "support/state/saving/SaveTestSupport.h"
 
 #ifdef GROCER_PROGRAMS_DIR
 

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <set>
 
-#include "GameTestSupport.h"
 #include "core/UniqueIdGenerator.h"
 #include "monetisation/Purchases.h"
 #include "state/configs/DesignData.h"
@@ -16,6 +15,7 @@
 #include "state/saving/LocalFileStorage.h"
 #include "state/saving/SaveFileCodec.h"
 #include "state/saving/SaveLoadDataConvertor.h"
+#include "support/state/GameTestSupport.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "StateTestSupport.h"
 #include "state/BusinessState.h"
+#include "support/state/StateTestSupport.h"
 
 namespace {
 

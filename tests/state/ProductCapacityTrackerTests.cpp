@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "StateTestSupport.h"
 #include "state/BusinessState.h"
 #include "state/ProductCapacityTracker.h"
 #include "state/ShelfProductsCounter.h"
+#include "support/state/StateTestSupport.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Paying rewards into the loaded game, and the money bonus priced by the store's income.
 #include <gtest/gtest.h>
 
-#include "GameTestSupport.h"
 #include "monetisation/MoneyBonus.h"
 #include "monetisation/Purchases.h"
 #include "state/saving/SaveLoadDataConvertor.h"
+#include "support/state/GameTestSupport.h"
 
 namespace {
 

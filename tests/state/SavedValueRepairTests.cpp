@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "GameTestSupport.h"
 #include "engine/core/Log.h"
 #include "monetisation/Purchases.h"
 #include "state/ShelfStateCollection.h"
 #include "state/saving/SaveLoadDataConvertor.h"
+#include "support/state/GameTestSupport.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "StateTestSupport.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Scene.h"
 #include "state/BusinessState.h"
 #include "state/ServicePlaceState.h"
+#include "support/state/StateTestSupport.h"
 #include "time/timer/TimerTicker.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "StateTestSupport.h"
 #include "core/UniqueIdGenerator.h"
 #include "engine/core/Clock.h"
 #include "state/OfflineEarnings.h"
 #include "state/SystemInfo.h"
 #include "state/TutorialInfo.h"
 #include "state/WorldState.h"
+#include "support/state/StateTestSupport.h"
 
 namespace {
 

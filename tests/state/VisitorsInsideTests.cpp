@@ -3,9 +3,9 @@
 #include <span>
 #include <vector>
 
-#include "StateTestSupport.h"
 #include "engine/core/Errors.h"
 #include "state/VisitorsInsideState.h"
+#include "support/state/StateTestSupport.h"
 
 namespace {
 

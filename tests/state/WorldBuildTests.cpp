@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "StateTestSupport.h"
 #include "state/BusinessState.h"
 #include "state/GameCurrency.h"
 #include "state/WorldState.h"
+#include "support/state/StateTestSupport.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "localization/TableFolder.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Scene.h"
 #include "localization/Localization.h"
+#include "support/localization/TableFolder.h"
 #include "time/TimeConvertor.h"
 #include "time/TimeFormat.h"
 

@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "UiDemoFixture.h"
 #include "audio/Audio.h"
 #include "engine/ui/Text.h"
 #include "settings/GameSettings.h"
+#include "support/uidemo/UiDemoFixture.h"
 #include "ui/switches/State.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "UiDemoFixture.h"
 #include "engine/render/TtfTextMeasurer.h"
 #include "engine/serialization/FieldCodec.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +12,7 @@
 #include "localization/Localization.h"
 #include "localization/LocalizedText.h"
 #include "settings/GameSettings.h"
+#include "support/uidemo/UiDemoFixture.h"
 #include "ui/switches/ButtonSwitch.h"
 
 namespace {

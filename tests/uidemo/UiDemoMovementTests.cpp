@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "UiDemoFixture.h"
 #include "engine/input/Key.h"
 #include "engine/math/Vector3.h"
+#include "support/uidemo/UiDemoFixture.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "UiDemoFixture.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Text.h"
+#include "support/uidemo/UiDemoFixture.h"
 
 namespace {
 

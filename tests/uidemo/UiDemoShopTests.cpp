@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "UiDemoFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/uidemo/UiDemoFixture.h"
 #include "ui/switches/State.h"
 #include "uidemo/DemoShop.h"
 

@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 
-#include "UiDemoFixture.h"
 #include "engine/core/Log.h"
 #include "engine/input/Key.h"
 #include "engine/ui/CanvasGroup.h"
+#include "support/uidemo/UiDemoFixture.h"
 #include "ui/localization/LanguageItem.h"
 #include "ui/localization/LanguageWindow.h"
 #include "ui/localization/SystemLanguageItem.h"

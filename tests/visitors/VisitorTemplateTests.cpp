@@ -11,7 +11,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/serialization/Template.h"
-#include "visitors/VisitorLevelTest.h"
+#include "support/visitors/VisitorLevelTest.h"
 #include "visitors/common/FullVisitorAnimation.h"
 #include "visitors/common/SingleVisitorAnimation.h"
 #include "visitors/common/Visitor.h"

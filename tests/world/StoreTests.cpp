@@ -5,7 +5,7 @@
 
 #include "engine/scene/Node.h"
 #include "state/ProductState.h"
-#include "world/StoreRig.h"
+#include "support/world/StoreRig.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/serialization/SceneFileError.h"
-#include "world/StoreRig.h"
+#include "support/world/StoreRig.h"
 #include "world/shelves/ShelfSelectableDisplay.h"
 #include "worlddemo/WorldDemoScene.h"
 #include "worlddemo/WorldStandIn.h"

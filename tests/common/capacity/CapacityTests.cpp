@@ -7,8 +7,8 @@
 #include "common/capacity/IntCapacityTracker.h"
 #include "common/capacity/IntCapacityTrackerGroup.h"
 #include "common/capacity/IntValueCapacityTracker.h"
-#include "common/values/EventLog.h"
 #include "common/values/IntValue.h"
+#include "support/common/values/EventLog.h"
 
 namespace {
 

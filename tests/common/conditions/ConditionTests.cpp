@@ -4,9 +4,9 @@
 #include "common/conditions/EmptyCondition.h"
 #include "common/conditions/GroupConditions.h"
 #include "common/conditions/IntValueCapacityTrackerCondition.h"
-#include "common/values/EventLog.h"
 #include "common/values/IntValue.h"
 #include "engine/core/Errors.h"
+#include "support/common/values/EventLog.h"
 
 namespace {
 

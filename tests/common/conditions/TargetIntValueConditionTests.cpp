@@ -1,6 +1,6 @@
 #include "common/conditions/TargetIntValueCondition.h"
-#include "common/values/EventLog.h"
 #include "common/values/IntValue.h"
+#include "support/common/values/EventLog.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -9,8 +9,8 @@
 #include "common/currency/DoubleCurrency.h"
 #include "common/currency/IntCurrency.h"
 #include "common/currency/LongCurrency.h"
-#include "common/values/EventLog.h"
 #include "engine/core/Errors.h"
+#include "support/common/values/EventLog.h"
 
 namespace {
 

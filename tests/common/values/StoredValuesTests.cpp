@@ -5,9 +5,9 @@
 
 #include "common/values/BoolValue.h"
 #include "common/values/DoubleValue.h"
-#include "common/values/EventLog.h"
 #include "common/values/IntValue.h"
 #include "common/values/LongValue.h"
+#include "support/common/values/EventLog.h"
 
 namespace {
 

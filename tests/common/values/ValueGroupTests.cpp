@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "common/values/DoubleValue.h"
-#include "common/values/EventLog.h"
 #include "common/values/IntValue.h"
 #include "common/values/LongValue.h"
 #include "common/values/groups/DoubleValueGroup.h"
@@ -20,6 +19,7 @@
 #include "common/values/groups/matchgroup/AdditionIntMatchGroup.h"
 #include "common/values/groups/matchgroup/AverageDoubleMatchGroup.h"
 #include "common/values/groups/matchgroup/MultiplicationMatchGroup.h"
+#include "support/common/values/EventLog.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "common/values/DoubleValue.h"
-#include "common/values/EventLog.h"
 #include "common/values/IntDoubleValue.h"
 #include "common/values/IntValue.h"
 #include "common/values/VariableDoubleValue.h"
@@ -12,6 +11,7 @@
 #include "common/values/changeable/ChangeableDoubleValueGroup.h"
 #include "common/values/dualoperations/MultiplicationOperation.h"
 #include "common/values/dualoperations/SummationOperation.h"
+#include "support/common/values/EventLog.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "common/values/DoubleValue.h"
-#include "common/values/EventLog.h"
 #include "common/values/IntValue.h"
 #include "common/values/wrappers/DoubleToIntValueWrapper.h"
 #include "common/values/wrappers/IntToDoubleValueWrapper.h"
 #include "common/values/wrappers/IntToLongValueWrapper.h"
+#include "support/common/values/EventLog.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "AudioTestSupport.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/resources/Resources.h"
+#include "support/engine/audio/AudioTestSupport.h"
 
 namespace {
 

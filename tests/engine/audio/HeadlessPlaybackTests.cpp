@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "AudioTestSupport.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Time.h"
+#include "support/engine/audio/AudioTestSupport.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "engine/crypto/AesCbc.h"
 #include "engine/crypto/Base64.h"
-#include "engine/crypto/CryptoTestHelpers.h"
 #include "engine/crypto/Pbkdf2.h"
+#include "support/engine/crypto/CryptoTestHelpers.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "engine/core/Errors.h"
 #include "engine/crypto/AesCbc.h"
 #include "engine/crypto/Base64.h"
-#include "engine/crypto/CryptoTestHelpers.h"
 #include "engine/crypto/Pbkdf2.h"
+#include "support/engine/crypto/CryptoTestHelpers.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "NavigationTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshPath.h"
 #include "engine/scene/Node.h"
+#include "support/engine/navigation/NavigationTestSupport.h"
 
 namespace NavigationTests {
 namespace {

@@ -1,8 +1,8 @@
 // Debug drawing of the navigation mesh and the agents' paths.
 #include <algorithm>
 
-#include "NavigationTestSupport.h"
 #include "engine/render/DebugDraw.h"
+#include "support/engine/navigation/NavigationTestSupport.h"
 
 namespace NavigationTests {
 namespace {

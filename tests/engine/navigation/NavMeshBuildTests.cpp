@@ -1,12 +1,12 @@
 // Building the navigation mesh from the level geometry of the loaded scenes.
 #include <vector>
 
-#include "NavigationTestSupport.h"
 #include "engine/navigation/NavFloor.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/scene/Node.h"
+#include "support/engine/navigation/NavigationTestSupport.h"
 
 namespace NavigationTests {
 namespace {

@@ -1,9 +1,9 @@
 // Paths over the test level: around obstacles, and what an unreachable goal gives.
 #include <cmath>
 
-#include "NavigationTestSupport.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshPath.h"
+#include "support/engine/navigation/NavigationTestSupport.h"
 
 namespace NavigationTests {
 namespace {

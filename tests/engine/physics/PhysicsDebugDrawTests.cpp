@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/math/Color.h"
-#include "engine/physics/PhysicsTestSupport.h"
 #include "engine/render/DebugDraw.h"
+#include "support/engine/physics/PhysicsTestSupport.h"
 
 namespace {
 

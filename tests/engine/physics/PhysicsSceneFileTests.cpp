@@ -5,10 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsComponents.h"
-#include "engine/physics/PhysicsTestSupport.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/serialization/DataValue.h"
 #include "engine/serialization/NodeReader.h"
+#include "support/engine/physics/PhysicsTestSupport.h"
 
 namespace {
 

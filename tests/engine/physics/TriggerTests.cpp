@@ -7,8 +7,8 @@
 
 #include "engine/core/Errors.h"
 #include "engine/math/Quaternion.h"
-#include "engine/physics/PhysicsTestSupport.h"
 #include "engine/scene/Component.h"
+#include "support/engine/physics/PhysicsTestSupport.h"
 
 namespace {
 

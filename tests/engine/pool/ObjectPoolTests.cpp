@@ -11,8 +11,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/serialization/FieldAccess.h"
 #include "engine/serialization/SceneFileError.h"
-#include "engine/serialization/SceneFileTestSupport.h"
 #include "engine/serialization/Template.h"
+#include "support/engine/serialization/SceneFileTestSupport.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "RenderTestSupport.h"
 #include "engine/render/PixelBlend.h"
+#include "support/engine/render/RenderTestSupport.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <iterator>
 #include <string>
 
-#include "RenderTestSupport.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/engine/render/RenderTestSupport.h"
 
 namespace {
 

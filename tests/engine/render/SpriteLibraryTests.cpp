@@ -3,10 +3,10 @@
 #include <fstream>
 #include <string>
 
-#include "RenderTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/resources/Resources.h"
+#include "support/engine/render/RenderTestSupport.h"
 
 namespace {
 

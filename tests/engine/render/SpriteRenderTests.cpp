@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "RenderTestSupport.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
@@ -10,6 +9,7 @@
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "support/engine/render/RenderTestSupport.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "RenderTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/render/FontLibrary.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/engine/render/RenderTestSupport.h"
 
 namespace {
 

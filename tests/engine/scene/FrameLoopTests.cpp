@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "SceneTestSupport.h"
 #include "engine/core/Errors.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/input/InputState.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "support/engine/scene/SceneTestSupport.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "SceneTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "support/engine/scene/SceneTestSupport.h"
 
 namespace {
 

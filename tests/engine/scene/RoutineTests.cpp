@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "SceneTestSupport.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessDriver.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "support/engine/scene/SceneTestSupport.h"
 
 namespace {
 

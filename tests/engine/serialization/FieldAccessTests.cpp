@@ -3,25 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "core/GameFocus.h"
-#include "time/PauseGame.h"
-#include "core/monocache/GlobalUpdate.h"
-#include "core/tools/FPSInstaller.h"
-#include "core/tools/RandomRotation.h"
-#include "core/tools/extensions/StartupDeactivator.h"
 #include "engine/core/Errors.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/Time.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/serialization/DataValue.h"
 #include "engine/serialization/FieldAccess.h"
 #include "engine/serialization/SceneFileError.h"
-#include "engine/serialization/SceneFileTestSupport.h"
-#include "engine/serialization/SceneFiles.h"
-#include "time/timer/TimerTicker.h"
+#include "support/engine/serialization/SceneFileTestSupport.h"
 
 namespace {
 
@@ -198,45 +189,6 @@ TEST(ComponentRegistry, DescriptionsIncludeTheBaseTypesFieldsAndRefuseADuplicate
     };
     EXPECT_THROW(registry.Register<Twice>(), Engine::ArgumentError);
     EXPECT_FALSE(registry.Contains("Twice")) << "a refused description must not register the type";
-}
-
-TEST(GameComponents, AreRegisteredWithTheirDesignerFields) {
-    SceneFileTests::RegisterComponents();
-    const Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Shared();
-    struct Case {
-        const char* Type;
-        std::vector<std::string> Fields;
-    };
-    const Case cases[] = {
-        {"TimerTicker", {"_interval"}}, {"FPSInstaller", {"_countFPS"}}, {"RandomRotation", {"_step"}},
-        {"GlobalUpdate", {}},           {"StartupDeactivator", {}},      {"GameFocus", {}},
-        {"PauseGame", {}},
-    };
-    for (const Case& c : cases) {
-        const Engine::ComponentTypeEntry* entry = registry.Find(c.Type);
-        ASSERT_NE(entry, nullptr) << c.Type << " must be registered";
-        std::vector<std::string> names;
-        for (const Engine::FieldInfo& field : entry->Fields) {
-            names.push_back(field.Name);
-        }
-        EXPECT_EQ(names, c.Fields) << c.Type;
-    }
-}
-
-TEST(GameComponents, LoadFromASceneFileWithTheirFieldsSetBeforeAwake) {
-    SceneFileTests::RegisterComponents();
-    SceneFileTests::FixtureData data;
-    Engine::HeadlessDriver driver;
-    Engine::SceneFiles::Register(driver.Scenes(), 1, "Game components", "Scenes/GameComponents.json");
-    Engine::Scene& scene = driver.Scenes().LoadScene(1);
-
-    EXPECT_EQ(Engine::Time::TargetFrameRate(), 30) << "FPSInstaller's Awake must see _countFPS from the file";
-    EXPECT_FALSE(scene.Find("Hidden at start")->ActiveSelf()) << "StartupDeactivator must have run";
-    Engine::Node& systems = *scene.Find("Systems");
-    EXPECT_EQ(systems.GetComponent<Zelt::Time::Timer::TimerTicker>()->Interval(), 0.5f);
-    EXPECT_EQ(Zelt::MonoCache::GlobalUpdate::Instance(), systems.GetComponent<Zelt::MonoCache::GlobalUpdate>());
-    auto& rotation = *scene.Find("Decorations")->GetComponent<Zelt::Tools::RandomRotation>();
-    EXPECT_EQ(Engine::FieldAccess::Get(rotation, "_step"), DataValue(90));
 }
 
 TEST(DataValue, ParsesAndWritesJsonAndRefusesAKeyGivenTwice) {

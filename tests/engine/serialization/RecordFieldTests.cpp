@@ -12,8 +12,8 @@
 #include "engine/serialization/DataValue.h"
 #include "engine/serialization/FieldAccess.h"
 #include "engine/serialization/SceneFileError.h"
-#include "engine/serialization/SceneFileTestSupport.h"
 #include "engine/serialization/SceneFiles.h"
+#include "support/engine/serialization/SceneFileTestSupport.h"
 
 namespace {
 

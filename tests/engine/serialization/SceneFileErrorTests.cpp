@@ -10,8 +10,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/serialization/SceneFileError.h"
-#include "engine/serialization/SceneFileTestSupport.h"
 #include "engine/serialization/SceneFiles.h"
+#include "support/engine/serialization/SceneFileTestSupport.h"
 
 namespace {
 
@@ -46,12 +46,12 @@ const ErrorCase ErrorCases[] = {
     {"UnknownKey", "{file}: node \"World\": unknown key \"chidren\""},
     {"NoName", "{file}: node \"World/[0]\": a node needs a \"name\""},
     {"BadTransform", "{file}: node \"World\": \"transform\": \"position\": expected [x, y, z], got [1,2]"},
-    {"UnknownComponent", "{file}: node \"World/Ticker\": unknown component type \"TimerTickr\""},
+    {"UnknownComponent", "{file}: node \"World/Ticker\": unknown component type \"Metronom\""},
     {"UnknownField",
-     "{file}: node \"World/Ticker\": component TimerTicker: field \"_intervall\": unknown field (TimerTicker has "
+     "{file}: node \"World/Ticker\": component Metronome: field \"_intervall\": unknown field (Metronome has "
      "\"_interval\")"},
     {"WrongType",
-     "{file}: node \"World/Ticker\": component TimerTicker: field \"_interval\": expected a number, got \"fast\""},
+     "{file}: node \"World/Ticker\": component Metronome: field \"_interval\": expected a number, got \"fast\""},
     {"WrongListItem", "{file}: node \"World/All\": component Everything: field \"_ints[1]\": expected an integer, got 2.5"},
     {"UnknownEnum",
      "{file}: node \"World/All\": component Everything: field \"_side\": expected one of \"Left\", \"Right\", \"Back\", "
@@ -67,7 +67,7 @@ const ErrorCase ErrorCases[] = {
      "{file}: node \"World/All\": component Everything: field \"_probe\": node \"World/Ticker\" has no component of "
      "type Probe"},
     {"WrongComponentType",
-     "{file}: node \"World/All\": component Everything: field \"_probe\": component TimerTicker on \"World/Ticker\" is "
+     "{file}: node \"World/All\": component Everything: field \"_probe\": component Metronome on \"World/Ticker\" is "
      "not a Probe"},
     {"MissingTemplate",
      "{file}: node \"World/Shelf 1\": the template \"NoSuchTemplate\" does not exist (no file "
@@ -177,7 +177,7 @@ TEST_F(SceneFileErrors, AnAsynchronousLoadLogsTheErrorAndCompletes) {
     EXPECT_EQ(completed, 1);
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_EQ(log.Errors()[0], "Loading the scene 'Broken' failed: " + FileOf("WrongType") +
-                                   ": node \"World/Ticker\": component TimerTicker: field \"_interval\": expected a "
+                                   ": node \"World/Ticker\": component Metronome: field \"_interval\": expected a "
                                    "number, got \"fast\"");
     ASSERT_NE(scenes.ActiveScene(), nullptr);
     EXPECT_EQ(scenes.ActiveScene()->RootCount(), 0u);

@@ -11,14 +11,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/serialization/SceneFileError.h"
-#include "engine/serialization/SceneFileTestSupport.h"
 #include "engine/serialization/SceneFiles.h"
-#include "time/timer/TimerTicker.h"
+#include "support/engine/serialization/SceneFileTestSupport.h"
 
 namespace {
 
 using SceneFileTests::AwakeLog;
 using SceneFileTests::Everything;
+using SceneFileTests::Metronome;
 using SceneFileTests::Probe;
 using SceneFileTests::Side;
 using Strings = std::vector<std::string>;
@@ -104,7 +104,7 @@ TEST_F(SceneFileLoading, SetsFieldsOfEveryKind) {
     EXPECT_EQ(all._names, (Strings{"a", "b"}));
     EXPECT_EQ(all._sides, (std::vector<Side>{Side::Back, Side::Left}));
     EXPECT_EQ(all._points, (std::vector<Engine::Vector3>{{0, 0, 1}, {0, 1, 0}}));
-    EXPECT_EQ(Get<Zelt::Time::Timer::TimerTicker>("World/Ticker").Interval(), 0.25f);
+    EXPECT_EQ(Get<Metronome>("World/Ticker").Interval(), 0.25f);
 }
 
 TEST_F(SceneFileLoading, ResolvesReferencesByAbsoluteAndRelativePaths) {
@@ -118,7 +118,7 @@ TEST_F(SceneFileLoading, ResolvesReferencesByAbsoluteAndRelativePaths) {
     EXPECT_EQ(all._probe, &Get<Probe>("World/Shelves/Shelf 2")) << "node path with a component type";
     EXPECT_EQ(all._weakProbe.Get(), &Get<Probe>("World/Everything/Child"))
         << "a bare path means the first component of the field's type";
-    EXPECT_EQ(all._ticker, &Get<Zelt::Time::Timer::TimerTicker>("World/Ticker")) << "../ is the parent";
+    EXPECT_EQ(all._metronome, &Get<Metronome>("World/Ticker")) << "../ is the parent";
     EXPECT_EQ(all._missing, nullptr);
     EXPECT_EQ(all._nodes, (std::vector<Engine::Node*>{&Find("World/Everything/Child"), &Find("World"),
                                                       &Find("World/Ticker")}));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "TweenTestSupport.h"
 #include "engine/core/Log.h"
+#include "support/engine/tween/TweenTestSupport.h"
 
 namespace {
 

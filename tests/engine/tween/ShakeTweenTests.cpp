@@ -1,6 +1,6 @@
-#include "TweenTestSupport.h"
 #include "engine/core/Random.h"
 #include "engine/tween/ShakeTween.h"
+#include "support/engine/tween/TweenTestSupport.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

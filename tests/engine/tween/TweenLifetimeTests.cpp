@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
-#include "TweenTestSupport.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
+#include "support/engine/tween/TweenTestSupport.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "TweenTestSupport.h"
 #include "engine/math/Color.h"
+#include "support/engine/tween/TweenTestSupport.h"
 
 namespace {
 

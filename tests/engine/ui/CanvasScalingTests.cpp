@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "UiTestSupport.h"
+#include "support/engine/ui/UiTestSupport.h"
 
 namespace {
 

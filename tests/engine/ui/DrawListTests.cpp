@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "UiTestSupport.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
+#include "support/engine/ui/UiTestSupport.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "UiTestSupport.h"
 #include "engine/headless/ScriptedInput.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
+#include "support/engine/ui/UiTestSupport.h"
 
 namespace EventSystemTests {
 

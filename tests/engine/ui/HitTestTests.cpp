@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "UiTestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "support/engine/ui/UiTestSupport.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "UiTestSupport.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "support/engine/ui/UiTestSupport.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "UiTestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "support/engine/ui/UiTestSupport.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "UiTestSupport.h"
 #include "engine/ui/FixedAdvanceTextMeasurer.h"
 #include "engine/ui/Text.h"
+#include "support/engine/ui/UiTestSupport.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "engine/crypto/AesCbc.h"
 #include "engine/crypto/Base64.h"
-#include "engine/crypto/CryptoTestHelpers.h"
 #include "engine/crypto/Pbkdf2.h"
 #include "state/saving/AesEncryption.h"
+#include "support/engine/crypto/CryptoTestHelpers.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "../GameTestSupport.h"
 #include "audio/Audio.h"
 #include "audio/Music.h"
 #include "game/GameComponents.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "engine/serialization/SceneFiles.h"
 #include "state/saving/AudioSettingsChangingSaving.h"
+#include "support/state/GameTestSupport.h"
 
 namespace {
 

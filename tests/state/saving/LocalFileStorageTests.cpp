@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "SaveTestSupport.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
@@ -20,6 +19,7 @@
 #include "state/saving/AesEncryption.h"
 #include "state/saving/SaveFileCodec.h"
 #include "state/saving/SaveLoadDataConvertor.h"
+#include "support/state/saving/SaveTestSupport.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "SaveTestSupport.h"
 #include "state/saving/AesEncryption.h"
 #include "state/saving/SaveFileCodec.h"
 #include "state/saving/SaveLoadDataConvertor.h"
+#include "support/state/saving/SaveTestSupport.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "SaveTestSupport.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "state/StartingSavedData.h"
 #include "state/saving/SaveLoadDataConvertor.h"
+#include "support/state/saving/SaveTestSupport.h"
 
 namespace {
 

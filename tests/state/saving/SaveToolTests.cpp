@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "SaveTestSupport.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "state/saving/FileSaveLoad.h"
@@ -21,6 +20,7 @@
 #include "state/saving/LocalFileStorage.h"
 #include "state/saving/SaveFileCodec.h"
 #include "state/saving/SaveLoadDataConvertor.h"
+#include "support/state/saving/SaveTestSupport.h"
 
 namespace {
 

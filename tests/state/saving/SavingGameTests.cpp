@@ -2,7 +2,7 @@
 // frame in a headless run of the real game state.
 #include <gtest/gtest.h>
 
-#include "../GameTestSupport.h"
+#include "support/state/GameTestSupport.h"
 #include <functional>
 #include <iterator>
 #include <stdexcept>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TickerScene.h"
+#include "support/time/timer/TickerScene.h"
 #include "time/timer/ProgressTimer.h"
 #include "time/timer/TimerHub.h"
 #include "time/timer/data/ProgressTimerData.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "TickerScene.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
+#include "support/time/timer/TickerScene.h"
 #include "time/timer/TimeTimer.h"
 #include "time/timer/TimerHub.h"
 #include "time/timer/data/TimerData.h"

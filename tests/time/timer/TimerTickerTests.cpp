@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "TickerScene.h"
+#include "support/time/timer/TickerScene.h"
 #include "time/timer/TimerTicker.h"
 
 namespace {

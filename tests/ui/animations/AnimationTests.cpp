@@ -4,7 +4,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "ui/WidgetRig.h"
+#include "support/ui/WidgetRig.h"
 #include "ui/animations/AdvancedScaleAnimation.h"
 #include "ui/animations/AutomaticAnimation.h"
 #include "ui/animations/FadeAnimation.h"

@@ -3,7 +3,7 @@
 #include "common/currency/IntCurrency.h"
 #include "common/values/IntValue.h"
 #include "engine/ui/Text.h"
-#include "ui/WidgetRig.h"
+#include "support/ui/WidgetRig.h"
 #include "ui/buttons/ConditionBuyButton.h"
 #include "ui/buttons/ConditionDoubleBuyButton.h"
 #include "ui/buttons/DoubleBuyButton.h"

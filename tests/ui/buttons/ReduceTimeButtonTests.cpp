@@ -1,9 +1,9 @@
 #include "common/currency/IntCurrency.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "support/ui/WidgetRig.h"
 #include "time/timer/TimeTimer.h"
 #include "time/timer/TimerTicker.h"
-#include "ui/WidgetRig.h"
 #include "ui/buttons/ReduceTimeButton.h"
 
 #include <gtest/gtest.h>

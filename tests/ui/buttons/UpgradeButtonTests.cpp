@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "state/configs/LevelUpgradableData.h"
 #include "state/improvable/LevelUpgradable.h"
-#include "ui/WidgetRig.h"
+#include "support/ui/WidgetRig.h"
 #include "ui/buttons/ImprovedUpgradeButton.h"
 #include "ui/buttons/IntUpgradeButton.h"
 #include "ui/buttons/PressedImprovedUpgradeButton.h"

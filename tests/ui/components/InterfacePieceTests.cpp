@@ -6,7 +6,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "ui/WidgetRig.h"
+#include "support/ui/WidgetRig.h"
 #include "ui/components/GridLayoutCustomizingSize.h"
 #include "ui/components/LoadingAnimation.h"
 #include "ui/components/ResetContentPosition.h"

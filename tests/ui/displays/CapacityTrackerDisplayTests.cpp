@@ -4,7 +4,7 @@
 #include "common/capacity/IntValueCapacityTracker.h"
 #include "ui/displays/IntValueCapacityTrackerDisplay.h"
 #include "common/values/IntValue.h"
-#include "ui/WidgetRig.h"
+#include "support/ui/WidgetRig.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "common/values/IntValue.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "ui/WidgetRig.h"
+#include "support/ui/WidgetRig.h"
 #include "ui/displays/DoubleValueDisplay.h"
 #include "ui/displays/IntValueDisplay.h"
 

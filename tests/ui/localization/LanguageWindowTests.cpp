@@ -15,7 +15,7 @@
 #include "ui/localization/SystemLanguageItem.h"
 #include "settings/GameSettings.h"
 #include "settings/GameSettingsData.h"
-#include "ui/UiTestScene.h"
+#include "support/ui/UiTestScene.h"
 #include "ui/switches/ButtonSwitch.h"
 #include "ui/windows/StateWindow.h"
 #include "ui/windows/animations/InstantWindowAnimation.h"

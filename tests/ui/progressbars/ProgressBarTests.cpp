@@ -2,7 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Slider.h"
-#include "ui/WidgetRig.h"
+#include "support/ui/WidgetRig.h"
 #include "ui/progressbars/ImageFillProgressBar.h"
 #include "ui/progressbars/LinearFillProgressBar.h"
 #include "ui/progressbars/RadialFillProgressBar.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "audio/SoundSceneSupport.h"
 #include "engine/serialization/FieldAccess.h"
 #include "engine/ui/Button.h"
 #include "settings/GameSettings.h"
-#include "ui/settings/AnimationsSettingsDisplay.h"
 #include "settings/GameSettingsData.h"
+#include "support/audio/SoundSceneSupport.h"
+#include "ui/settings/AnimationsSettingsDisplay.h"
 #include "ui/switches/Switch.h"
 
 namespace {

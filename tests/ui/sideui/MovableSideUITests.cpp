@@ -1,4 +1,4 @@
-#include "ui/WidgetRig.h"
+#include "support/ui/WidgetRig.h"
 #include "ui/sideui/MovableSideUIAxisX.h"
 #include "ui/sideui/MovableSideUIAxisY.h"
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "common/Openable.h"
+#include "support/ui/UiTestScene.h"
 #include "time/timer/ITimer.h"
 #include "ui/timer/TimerDisplay.h"
-#include "ui/UiTestScene.h"
 #include "ui/switches/ClickerSwitch.h"
 #include "ui/switches/OpennessState.h"
 #include "ui/switches/Switch.h"

@@ -1,5 +1,5 @@
 #include "engine/core/Errors.h"
-#include "ui/WidgetRig.h"
+#include "support/ui/WidgetRig.h"
 #include "ui/tabs/SwitchableTabItem.h"
 #include "ui/tabs/SwitchableTabs.h"
 

@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include "support/ui/WidgetRig.h"
 #include "time/TimeConvertor.h"
 #include "time/timer/ProgressTimer.h"
 #include "time/timer/TemporaryBehaviour.h"
@@ -6,7 +7,6 @@
 #include "ui/timer/ProgressTimerDisplay.h"
 #include "ui/timer/TimerDisplay.h"
 #include "ui/timer/TimerTimeDisplay.h"
-#include "ui/WidgetRig.h"
 #include "ui/displays/ProgressBarDisplay.h"
 #include "ui/progressbars/ImageFillProgressBar.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "localization/FormattedLocalizedText.h"
 #include "localization/LocalizedText.h"
-#include "ui/UiTestScene.h"
+#include "support/ui/UiTestScene.h"
 #include "ui/switches/Switch.h"
 #include "ui/toggles/AlphaToggle.h"
 #include "ui/toggles/ButtonActivityToggle.h"

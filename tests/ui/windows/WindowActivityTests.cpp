@@ -5,7 +5,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/input/Key.h"
-#include "ui/UiTestScene.h"
+#include "support/ui/UiTestScene.h"
 #include "ui/windows/StateWindow.h"
 #include "ui/windows/Window.h"
 #include "control/ControlUpdater.h"

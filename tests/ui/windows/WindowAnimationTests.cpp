@@ -8,7 +8,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/scene/Time.h"
-#include "ui/UiTestScene.h"
+#include "support/ui/UiTestScene.h"
 #include "ui/windows/StateWindow.h"
 #include "ui/windows/Window.h"
 #include "ui/windows/animations/CenteredWindowAnimation.h"

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Time.h"
 #include "engine/serialization/ComponentRegistry.h"
-#include "ui/UiTestScene.h"
+#include "support/ui/UiTestScene.h"
 #include "ui/animations/IAnimation.h"
 #include "ui/windows/BlockWindow.h"
 #include "ui/windows/HidingAnimation.h"

@@ -7,7 +7,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
-#include "visitors/VisitorLevelTest.h"
+#include "support/visitors/VisitorLevelTest.h"
 #include "visitors/common/GlobalVisitorMovement.h"
 #include "visitors/common/GlobalVisitorMovementGroup.h"
 #include "visitors/common/Visitor.h"

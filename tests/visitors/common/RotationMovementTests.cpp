@@ -2,7 +2,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Node.h"
-#include "visitors/VisitorLevelTest.h"
+#include "support/visitors/VisitorLevelTest.h"
 #include "visitors/common/RotationMovement.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"

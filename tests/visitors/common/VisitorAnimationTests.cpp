@@ -9,7 +9,7 @@
 #include "settings/GameSettings.h"
 #include "settings/SettingsBoolValue.h"
 #include "settings/GameSettingsData.h"
-#include "visitors/VisitorLevelTest.h"
+#include "support/visitors/VisitorLevelTest.h"
 #include "visitors/common/FullVisitorAnimation.h"
 #include "visitors/common/SingleVisitorAnimation.h"
 #include "visitors/common/Visitor.h"

@@ -10,8 +10,8 @@
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/serialization/Fields.h"
 #include "state/VisitorsInsideState.h"
+#include "support/visitors/flow/FlowStreetTest.h"
 #include "visitors/common/Visitor.h"
-#include "visitors/flow/FlowStreetTest.h"
 #include "visitors/flow/VisitorCreator.h"
 
 namespace FlowTests {

@@ -8,9 +8,9 @@
 #include "engine/scene/Node.h"
 #include "state/BusinessState.h"
 #include "state/configs/DesignData.h"
-#include "state/StateTestSupport.h"
+#include "support/state/StateTestSupport.h"
+#include "support/visitors/flow/FlowStreetTest.h"
 #include "visitors/common/Visitor.h"
-#include "visitors/flow/FlowStreetTest.h"
 #include "visitors/flow/VisitorCreator.h"
 #include "visitors/flow/VisitorSender.h"
 

@@ -4,13 +4,13 @@
 
 #include "engine/pool/ObjectPool.h"
 #include "engine/scene/Node.h"
+#include "support/visitors/ways/WayLevelTest.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
 #include "visitors/ways/StandartWay.h"
 #include "visitors/ways/VisitorMoveToPoint.h"
 #include "visitors/ways/VisitorMoveToPointGroup.h"
 #include "visitors/ways/VisitorMoveToPointPool.h"
-#include "visitors/ways/WayLevelTest.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "engine/navigation/NavMeshPath.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/scene/Node.h"
+#include "support/visitors/ways/WayLevelTest.h"
 #include "visitors/common/GlobalVisitorMovement.h"
 #include "visitors/common/GlobalVisitorMovementGroup.h"
 #include "visitors/common/Visitor.h"
@@ -23,7 +24,6 @@
 #include "visitors/ways/SinglePointWay.h"
 #include "visitors/ways/StandartWay.h"
 #include "visitors/ways/WayGroup.h"
-#include "visitors/ways/WayLevelTest.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/math/Vector3.h"
-#include "world/StoreRig.h"
+#include "support/world/StoreRig.h"
 #include "world/common/EntityAppearing.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Node.h"
 #include "state/ServicePlaceState.h"
+#include "support/world/service/CheckoutScene.h"
 #include "ui/switches/Switch.h"
 #include "world/money/MoneyEntity.h"
 #include "world/money/MoneyStack.h"
-#include "world/service/CheckoutScene.h"
 
 namespace CheckoutTests {
 namespace {

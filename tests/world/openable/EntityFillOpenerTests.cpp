@@ -5,8 +5,8 @@
 
 #include "world/player/PlayerSelectableArea.h"
 #include "state/ShelfState.h"
+#include "support/world/WorldRig.h"
 #include "ui/progressbars/ProgressBar.h"
-#include "world/WorldRig.h"
 #include "world/openable/EntityFillOpener.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "world/WorldRig.h"
+#include "support/world/WorldRig.h"
 #include "world/player/PlayerAnimations.h"
 #include "world/player/PlayerMovement.h"
 

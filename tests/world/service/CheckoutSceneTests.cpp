@@ -4,10 +4,10 @@
 
 #include "monetisation/Purchases.h"
 #include "state/ServicePlaceState.h"
+#include "support/world/service/CheckoutScene.h"
 #include "visitors/common/Visitor.h"
 #include "world/money/MoneyStack.h"
 #include "world/service/CheckoutCounter.h"
-#include "world/service/CheckoutScene.h"
 #include "world/service/ServiceGroup.h"
 #include "world/service/ServicePlace.h"
 #include "world/service/QueueServicePoint.h"

@@ -5,9 +5,9 @@
 #include "engine/math/Vector3.h"
 #include "state/ServicePlaceState.h"
 #include "state/ShelfState.h"
+#include "support/world/service/CheckoutScene.h"
 #include "ui/switches/Switch.h"
 #include "visitors/common/Visitor.h"
-#include "world/service/CheckoutScene.h"
 #include "world/service/ServiceGroup.h"
 #include "world/service/ServicePlace.h"
 

@@ -4,9 +4,9 @@
 
 #include "engine/math/Vector3.h"
 #include "state/ServicePlaceState.h"
+#include "support/world/service/CheckoutScene.h"
 #include "visitors/common/Visitor.h"
 #include "world/service/CheckoutCounter.h"
-#include "world/service/CheckoutScene.h"
 #include "world/service/QueueServicePoint.h"
 #include "world/service/ServiceGroup.h"
 

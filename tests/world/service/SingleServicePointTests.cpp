@@ -4,8 +4,8 @@
 
 #include "engine/core/Errors.h"
 #include "state/ServicePlaceState.h"
+#include "support/world/service/CheckoutScene.h"
 #include "visitors/common/Visitor.h"
-#include "world/service/CheckoutScene.h"
 #include "world/service/ServiceGroup.h"
 #include "world/service/ServicePlace.h"
 #include "world/service/SingleServicePoint.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "state/ProductState.h"
+#include "support/world/StoreRig.h"
 #include "ui/switches/Switch.h"
-#include "world/StoreRig.h"
 #include "world/shelves/RequiredPrestigeDisplay.h"
 
 namespace {

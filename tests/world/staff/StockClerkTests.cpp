@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "support/world/staff/StaffRig.h"
 #include "time/timer/ProgressTimer.h"
-#include "world/staff/StaffRig.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "state/ProductState.h"
-#include "world/StoreRig.h"
+#include "support/world/StoreRig.h"
 #include "world/storage/ProductsStorageTimerDisplay.h"
 
 namespace {

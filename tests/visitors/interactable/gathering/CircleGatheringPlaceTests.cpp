@@ -6,11 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/Node.h"
+#include "support/visitors/interactable/gathering/GatheringTest.h"
 #include "time/timer/TimerTicker.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
 #include "visitors/interactable/gathering/CircleGatheringPlace.h"
-#include "visitors/interactable/gathering/GatheringTest.h"
 
 namespace {
 

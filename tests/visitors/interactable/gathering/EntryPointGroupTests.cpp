@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "support/visitors/interactable/gathering/GatheringTest.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
 #include "visitors/interactable/gathering/EmptyGatheringPlace.h"
 #include "visitors/interactable/gathering/EntryPointGroup.h"
-#include "visitors/interactable/gathering/GatheringTest.h"
 #include "visitors/interactable/gathering/LimitedGatheringPlace.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Node.h"
+#include "support/visitors/interactable/gathering/GatheringTest.h"
 #include "visitors/common/RotationMovement.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
 #include "visitors/interactable/gathering/GatheringPoint.h"
-#include "visitors/interactable/gathering/GatheringTest.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/Node.h"
 #include "engine/serialization/FieldAccess.h"
+#include "support/visitors/interactable/gathering/GatheringTest.h"
 #include "time/timer/TimerTicker.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
-#include "visitors/interactable/gathering/GatheringTest.h"
 #include "visitors/interactable/gathering/SquareGatheringPlace.h"
 
 namespace {

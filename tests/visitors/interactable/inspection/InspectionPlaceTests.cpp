@@ -3,10 +3,10 @@
 
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/serialization/FieldAccess.h"
+#include "support/visitors/interactable/StaysScene.h"
 #include "visitors/common/RotationMovement.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
-#include "visitors/interactable/StaysScene.h"
 #include "visitors/interactable/inspection/InspectionPlace.h"
 #include "visitors/interactable/inspection/InspectionPoint.h"
 #include "visitors/interactable/inspection/RotateInspectionPoint.h"

@@ -5,12 +5,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "support/visitors/interactable/queueable/QueueSceneTest.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
 #include "visitors/interactable/queueable/Queue.h"
 #include "visitors/interactable/queueable/QueueGroup.h"
 #include "visitors/interactable/queueable/QueuePoint.h"
-#include "visitors/interactable/queueable/QueueSceneTest.h"
 
 namespace QueueTests {
 namespace {

@@ -10,12 +10,12 @@
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/serialization/DataValue.h"
 #include "engine/serialization/NodeReader.h"
+#include "support/visitors/interactable/queueable/QueueSceneTest.h"
 #include "visitors/interactable/queueable/QueueGroup.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
 #include "visitors/interactable/queueable/Queue.h"
 #include "visitors/interactable/queueable/QueuePoint.h"
-#include "visitors/interactable/queueable/QueueSceneTest.h"
 
 namespace QueueTests {
 namespace {

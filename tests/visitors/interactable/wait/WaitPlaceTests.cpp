@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/navigation/NavMeshAgent.h"
+#include "support/visitors/interactable/StaysScene.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
-#include "visitors/interactable/StaysScene.h"
 #include "visitors/interactable/wait/WaitPlace.h"
 #include "visitors/interactable/wait/WaitPoint.h"
 
