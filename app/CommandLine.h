@@ -6,6 +6,7 @@
 // else is refused with the option's name. Only the programs' main files include this header:
 // the library is large.
 
+#include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -13,8 +14,6 @@
 #include <string>
 #include <system_error>
 #include <type_traits>
-
-#include <CLI/CLI.hpp>
 
 namespace CommandLine {
 
@@ -41,8 +40,7 @@ template <typename Number>
 std::string Range(Number min, Number max) {
     if constexpr (std::is_floating_point_v<Number>) {
         char text[64];
-        std::snprintf(text, sizeof text, "%.10g to %.10g", static_cast<double>(min),
-                      static_cast<double>(max));
+        std::snprintf(text, sizeof text, "%.10g to %.10g", static_cast<double>(min), static_cast<double>(max));
         return text;
     } else {
         return std::to_string(min) + " to " + std::to_string(max);

@@ -20,7 +20,6 @@
 #include <string>
 
 #include "CommandLine.h"
-
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessDriver.h"
@@ -69,7 +68,8 @@ Engine::Node* Find(Engine::Scene& scene, const std::string& path) {
     }
     for (std::size_t start = slash; node != nullptr && start != std::string::npos;) {
         const std::size_t next = path.find('/', start + 1);
-        node = node->FindChild(path.substr(start + 1, next == std::string::npos ? std::string::npos : next - start - 1));
+        node =
+            node->FindChild(path.substr(start + 1, next == std::string::npos ? std::string::npos : next - start - 1));
         start = next;
     }
     return node;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "CommandLine.h"
-
 #include "core/monocache/GlobalUpdate.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DataFolder.h"
@@ -14,9 +13,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "state/RewardAccrual.h"
 #include "settings/GameSettings.h"
 #include "state/GameInfo.h"
+#include "state/RewardAccrual.h"
 #include "state/configs/DesignDataError.h"
 #include "state/saving/CloudSavingGame.h"
 #include "state/saving/SaveLoad.h"
@@ -57,8 +56,7 @@ int main(int argc, char** argv) {
                    "the folder of the save files (default: $GROCER_DATA_HOME, else the user's data folder)")
         ->type_name("PATH")
         ->check(CLI::Validator(
-            [](std::string& text) { return text.empty() ? std::string("needs a folder") : std::string(); }, "",
-            ""));
+            [](std::string& text) { return text.empty() ? std::string("needs a folder") : std::string(); }, "", ""));
     if (const std::optional<int> exitCode = CommandLine::Parse(app, argc, argv)) {
         return *exitCode;
     }

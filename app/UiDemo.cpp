@@ -76,8 +76,7 @@ std::optional<int> Parse(int argc, char** argv, Options& options) {
             },
             "", ""));
     std::string open;
-    app.add_option("--open", open,
-                   "opens that window first (headless: by clicking its buttons), or slides the shop in")
+    app.add_option("--open", open, "opens that window first (headless: by clicking its buttons), or slides the shop in")
         ->type_name("settings|language|shop")
         ->check(CLI::IsMember({"settings", "language", "shop"}));
     const CLI::Option* scene =
@@ -114,8 +113,7 @@ Engine::Node& Require(const Engine::Scene& scene, const char* path) {
 }
 
 // Clicks a button the way a player does: pointer down in one frame, up in the next.
-void Click(Engine::HeadlessDriver& driver, Engine::ScriptedInput& input, const Engine::Scene& scene,
-           const char* path) {
+void Click(Engine::HeadlessDriver& driver, Engine::ScriptedInput& input, const Engine::Scene& scene, const char* path) {
     const auto* rect = Require(scene, path).GetComponent<Engine::RectTransform>();
     if (rect == nullptr) {
         throw std::runtime_error(std::string("the button ") + path + " has no rect");

@@ -24,7 +24,6 @@
 #include <vector>
 
 #include "CommandLine.h"
-#include "game/GameComponents.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/input/Input.h"
@@ -45,9 +44,10 @@
 #include "engine/serialization/SceneFiles.h"
 #include "engine/serialization/Template.h"
 #include "engine/window/WindowDriver.h"
+#include "game/GameComponents.h"
 #include "settings/GameSettings.h"
-#include "settings/SettingsBoolValue.h"
 #include "settings/GameSettingsData.h"
+#include "settings/SettingsBoolValue.h"
 #include "state/BusinessState.h"
 #include "state/configs/DesignData.h"
 #include "state/data/WorldStateData.h"
@@ -56,11 +56,11 @@
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorsAnimatorHandler.h"
 #include "visitors/flow/VisitorCreator.h"
-#include "world/flow/VisitorLoader.h"
 #include "visitors/flow/VisitorSender.h"
 #include "visitors/ways/AdvancedWayGroup.h"
 #include "visitors/ways/SinglePointWay.h"
 #include "visitorsdemo/PlaceFeeder.h"
+#include "world/flow/VisitorLoader.h"
 
 namespace {
 
@@ -130,8 +130,8 @@ public:
     bool HasStreets() const { return _streets != nullptr; }
     // A visitor of a random look, taken from its pool at the position.
     Visitor& Take(Engine::Vector3 at) {
-        Engine::ObjectPool& pool = *_pools[static_cast<std::size_t>(
-            Engine::Random::Shared().Range(0, static_cast<int>(_pools.size())))];
+        Engine::ObjectPool& pool =
+            *_pools[static_cast<std::size_t>(Engine::Random::Shared().Range(0, static_cast<int>(_pools.size())))];
         return *pool.Take(at, Engine::Quaternion::Identity()).GetComponent<Visitor>();
     }
     std::size_t Walking() {

@@ -69,8 +69,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
                    "nothing is saved)")
         ->type_name("PATH")
         ->check(CLI::Validator(
-            [](std::string& text) { return text.empty() ? std::string("needs a folder") : std::string(); }, "",
-            ""));
+            [](std::string& text) { return text.empty() ? std::string("needs a folder") : std::string(); }, "", ""));
     if (const std::optional<int> exitCode = CommandLine::Parse(app, argc, argv)) {
         return exitCode;
     }
@@ -115,8 +114,9 @@ int QuitAndReport(const Engine::Scene& scene, bool saves) {
     }
     switch (scheduler->QuitResult()) {
     case Game::Core::SavingGame::QuitSave::Saved:
-        std::printf("Saved game: %s\n",
-                    (Engine::DataFolder::Path() / std::string(Game::Core::LocalFileStorage::FileName())).string().c_str());
+        std::printf(
+            "Saved game: %s\n",
+            (Engine::DataFolder::Path() / std::string(Game::Core::LocalFileStorage::FileName())).string().c_str());
         return 0;
     case Game::Core::SavingGame::QuitSave::BackupAhead:
         std::printf("Not saved: the backup file in %s holds a later save than the device's clock shows, so it was "

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <cstdint>
-
 #include <benchmark/benchmark.h>
+#include <cstdint>
 
 namespace Bench {
 

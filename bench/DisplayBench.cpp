@@ -1,27 +1,27 @@
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "AllocationCounter.h"
 #include "common/values/IntValue.h"
-#include "game/GameComponents.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialization/FieldAccess.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/GameComponents.h"
 #include "localization/Localization.h"
 #include "localization/Localized.h"
 #include "time/timer/ProgressTimer.h"
 #include "time/timer/TemporaryBehaviour.h"
 #include "time/timer/TimerTicker.h"
+#include "ui/displays/IntValueDisplay.h"
+#include "ui/progressbars/ImageFillProgressBar.h"
 #include "ui/timer/ProgressTimerDisplay.h"
 #include "ui/timer/TimerDisplay.h"
 #include "ui/timer/TimerTimeDisplay.h"
-#include "ui/displays/IntValueDisplay.h"
-#include "ui/progressbars/ImageFillProgressBar.h"
-
-#include <benchmark/benchmark.h>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -70,8 +70,7 @@ void DisplaysOnATick(benchmark::State& state) {
         node.AddComponent<Label>();
         Engine::Node& bar = node.CreateChild("Bar");
         bar.AddComponent<Engine::Image>();
-        Engine::FieldAccess::Set(bar.AddComponent<Zelt::UI::ProgressBars::ImageFillProgressBar>(), "_fill",
-                                 ".");
+        Engine::FieldAccess::Set(bar.AddComponent<Zelt::UI::ProgressBars::ImageFillProgressBar>(), "_fill", ".");
         auto& progress = node.AddComponent<Zelt::Time::Timer::UI::ProgressTimerDisplay>();
         Engine::FieldAccess::Set(progress, "_temporaryBehaviour", ".");
         Engine::FieldAccess::Set(progress, "_progressBar", "./Bar");

@@ -1,11 +1,9 @@
 #include <benchmark/benchmark.h>
-
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 
 #include "AllocationCounter.h"
 #include "core/monocache/GlobalUpdate.h"
@@ -57,7 +55,8 @@ GameInfoStateData FullFirstStore() {
             v.productIds.push_back(design.Products[static_cast<std::size_t>(visitor + product) % products].Id);
         }
         if (visitor % 4 == 0) {
-            business.ServicePlaces.Content[static_cast<std::size_t>(visitor / 4) % business.ServicePlaces.Content.size()]
+            business.ServicePlaces
+                .Content[static_cast<std::size_t>(visitor / 4) % business.ServicePlaces.Content.size()]
                 .VisitorsInside.Content.push_back(v);
         } else {
             business.Shelves.VisitorsInside.Content.push_back(v);
@@ -85,9 +84,7 @@ public:
         _saveLoad->LoadData();
         _saveLoad->Storage().WaitForPendingWrites();
     }
-    ~LoadedGame() {
-        Engine::DataFolder::ClearOverride();
-    }
+    ~LoadedGame() { Engine::DataFolder::ClearOverride(); }
 
     GameInfo& Info() { return *_gameInfo; }
     SaveLoad& Saving() { return *_saveLoad; }

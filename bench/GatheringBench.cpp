@@ -1,10 +1,8 @@
 #include <benchmark/benchmark.h>
-
 #include <string>
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "game/GameComponents.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -12,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/serialization/FieldAccess.h"
 #include "engine/serialization/SceneFiles.h"
+#include "game/GameComponents.h"
 #include "time/timer/TimerTicker.h"
 #include "visitors/common/GlobalVisitorMovement.h"
 #include "visitors/common/RotationMovement.h"

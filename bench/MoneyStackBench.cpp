@@ -1,17 +1,17 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
-#include "game/GameComponents.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialization/DataValue.h"
 #include "engine/serialization/FieldAccess.h"
-#include "world/player/PlayerSelectableArea.h"
+#include "game/GameComponents.h"
 #include "state/GameCurrency.h"
 #include "state/MoneyStackState.h"
 #include "world/money/MoneyEntityCreator.h"
 #include "world/money/MoneyStack.h"
+#include "world/player/PlayerSelectableArea.h"
 
 namespace {
 

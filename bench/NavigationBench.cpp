@@ -2,12 +2,11 @@
 // walking between random points, and what our layer costs on top of driving Detour's crowd
 // directly with the same agents.
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
 #include "DetourCrowd.h"
@@ -190,7 +189,8 @@ public:
         _crowd->update(FrameTime, nullptr);
         for (int i = 0; i < _crowd->getAgentCount(); ++i) {
             const dtCrowdAgent* agent = _crowd->getAgent(i);
-            if (agent->active && std::hypot(agent->npos[0] - agent->targetPos[0], agent->npos[2] - agent->targetPos[2]) <= 0.6f) {
+            if (agent->active &&
+                std::hypot(agent->npos[0] - agent->targetPos[0], agent->npos[2] - agent->targetPos[2]) <= 0.6f) {
                 Send(i, goals.Take());
             }
         }

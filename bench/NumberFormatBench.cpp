@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <string>
 #include <vector>

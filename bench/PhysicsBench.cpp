@@ -1,7 +1,6 @@
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
-
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -52,9 +51,9 @@ struct Layout {
         const int columns = static_cast<int>(std::ceil(std::sqrt(triggers * ArenaX / ArenaZ)));
         const int rows = (triggers + columns - 1) / columns;
         for (int i = 0; i < triggers; ++i) {
-            Areas.push_back(
-                {ArenaX * ((static_cast<float>(i % columns) + 0.5f) / static_cast<float>(columns) - 0.5f), 0.0f,
-                 ArenaZ * ((static_cast<float>(i / columns) + 0.5f) / static_cast<float>(rows) - 0.5f)});
+            Areas.push_back({ArenaX * ((static_cast<float>(i % columns) + 0.5f) / static_cast<float>(columns) - 0.5f),
+                             0.0f,
+                             ArenaZ * ((static_cast<float>(i / columns) + 0.5f) / static_cast<float>(rows) - 0.5f)});
         }
         Engine::Random random(7);
         for (int i = 0; i < bodies; ++i) {
@@ -194,8 +193,8 @@ void PhysicsStep(benchmark::State& state) {
             world.Step(Step);
         }
     }
-    state.counters["events/step"] = static_cast<double>(arena.Events - eventsBefore) /
-                                    static_cast<double>(std::max<long>(1, state.iterations()));
+    state.counters["events/step"] =
+        static_cast<double>(arena.Events - eventsBefore) / static_cast<double>(std::max<long>(1, state.iterations()));
     state.counters["overlaps"] = static_cast<double>(world.OverlapCount());
 }
 BENCHMARK(PhysicsStep)->Args({200, 100})->Args({1000, 300})->Unit(benchmark::kMicrosecond);

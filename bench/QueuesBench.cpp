@@ -1,11 +1,9 @@
+#include <benchmark/benchmark.h>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include <benchmark/benchmark.h>
-
 #include "AllocationCounter.h"
-#include "game/GameComponents.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/math/Quaternion.h"
@@ -16,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/serialization/DataValue.h"
 #include "engine/serialization/FieldAccess.h"
+#include "game/GameComponents.h"
 #include "visitors/common/GlobalVisitorMovement.h"
 #include "visitors/common/RotationMovement.h"
 #include "visitors/common/Visitor.h"
@@ -166,8 +165,8 @@ void QueuesFrame(benchmark::State& state) {
             ++frames;
         }
     }
-    state.counters["served/s"] = benchmark::Counter(
-        static_cast<double>(hall.Served() - servedBefore) * 60.0 / static_cast<double>(std::max(frames, 1L)));
+    state.counters["served/s"] = benchmark::Counter(static_cast<double>(hall.Served() - servedBefore) * 60.0 /
+                                                    static_cast<double>(std::max(frames, 1L)));
     state.SetItemsProcessed(state.iterations() * visitors);
 }
 BENCHMARK(QueuesFrame)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);

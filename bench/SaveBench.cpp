@@ -1,10 +1,8 @@
 #include <benchmark/benchmark.h>
-
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 
 #include "AllocationCounter.h"
 #include "state/data/GameInfoStateData.h"
@@ -23,7 +21,8 @@ using namespace Game::Core;
 // 10 stock clerks and 60 visitors inside carrying 1 to 3 products each.
 GameInfoStateData FirstStoreRecord() {
     GameInfoStateData data;
-    data.SystemInfo = {1, false, "0f8fad5b-d9cb-469f-a165-70867728950e", "", 134100000000000000, 86400, false, 60, 5000};
+    data.SystemInfo = {1,  false, "0f8fad5b-d9cb-469f-a165-70867728950e", "", 134100000000000000, 86400, false,
+                       60, 5000};
     data.Settings = {true, 60, true, true, {true, true, true}, true, 1};
     data.TutorialInfo.IsTutorialCompleted = true;
     data.World.Currency = {120, ScientificNotationData(1.5e20)};
@@ -47,7 +46,8 @@ GameInfoStateData FirstStoreRecord() {
             v.productIds.push_back(1 + (visitor + product) % 10);
         }
         if (visitor % 4 == 0) {
-            business.ServicePlaces.Content[static_cast<std::size_t>(visitor / 4 % 4)].VisitorsInside.Content.push_back(v);
+            business.ServicePlaces.Content[static_cast<std::size_t>(visitor / 4 % 4)].VisitorsInside.Content.push_back(
+                v);
         } else {
             business.Shelves.VisitorsInside.Content.push_back(v);
         }

@@ -1,14 +1,11 @@
-#include <unistd.h>
-
+#include <benchmark/benchmark.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-
-#include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "AllocationCounter.h"
-#include "game/GameComponents.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/math/Vector3.h"
 #include "engine/pool/ObjectPool.h"
@@ -21,6 +18,7 @@
 #include "engine/serialization/Fields.h"
 #include "engine/serialization/SceneFiles.h"
 #include "engine/serialization/Template.h"
+#include "game/GameComponents.h"
 
 namespace {
 
@@ -93,8 +91,8 @@ public:
         const std::string world = World();
         std::ofstream(_root / "Scenes" / "Store.json") << "{\"nodes\": [" << world << "]}";
         std::ofstream(_root / "Templates" / "Store.json") << world;
-        std::ofstream(_root / "Templates" / "Crate.json") << "{\"name\": \"Crate\", \"children\": [" << Shelf(0, 0)
-                                                         << "," << Shelf(0, 1) << "]}";
+        std::ofstream(_root / "Templates" / "Crate.json")
+            << "{\"name\": \"Crate\", \"children\": [" << Shelf(0, 0) << "," << Shelf(0, 1) << "]}";
         Engine::Resources::SetRoot(_root.string());
         Zelt::RegisterGameComponents();
         Engine::ComponentRegistry::Shared().Register<BenchShelf>();

@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <vector>
 
@@ -20,8 +19,7 @@ using Zelt::Time::Timer::TimerTicker;
 void TimerTickerTick(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
     Engine::HeadlessDriver driver;
-    TimerTicker& ticker =
-        driver.Scenes().CreateScene("Bench").CreateNode("Ticker").AddComponent<TimerTicker>();
+    TimerTicker& ticker = driver.Scenes().CreateScene("Bench").CreateNode("Ticker").AddComponent<TimerTicker>();
     ticker.SetActive(true);
     std::vector<std::unique_ptr<ProgressTimer>> timers;
     timers.reserve(count);

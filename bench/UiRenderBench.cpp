@@ -1,6 +1,5 @@
-#include <benchmark/benchmark.h>
-
 #include <array>
+#include <benchmark/benchmark.h>
 #include <string>
 
 #include "AllocationCounter.h"
@@ -39,8 +38,8 @@ void BuildUi(Engine::Scene& scene) {
     list.GetNode().AddComponent<Engine::RectMask>();
 
     const std::array<const char*, 10> labels = {
-        "Upgrade shelf",       "Regal verbessern",  "Melhorar prateleira", "Улучшить полку",  "Mejorar estante",
-        "Tingkatkan rak",      "Améliorer l'étagère", "Ulepsz półkę",      "Rafı geliştir",   "Migliora scaffale",
+        "Upgrade shelf",  "Regal verbessern",    "Melhorar prateleira", "Улучшить полку", "Mejorar estante",
+        "Tingkatkan rak", "Améliorer l'étagère", "Ulepsz półkę",        "Rafı geliştir",  "Migliora scaffale",
     };
     const std::array<const char*, 3> sprites = {"Sprites/RoundedRect", "Sprites/Coin", "Sprites/Circle"};
     int elements = 0;

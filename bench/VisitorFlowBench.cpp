@@ -1,11 +1,9 @@
-#include <benchmark/benchmark.h>
-
 #include <array>
+#include <benchmark/benchmark.h>
 #include <cstddef>
 #include <string>
 
 #include "AllocationCounter.h"
-#include "game/GameComponents.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Node.h"
@@ -14,6 +12,7 @@
 #include "engine/serialization/DataValue.h"
 #include "engine/serialization/FieldAccess.h"
 #include "engine/serialization/SceneFiles.h"
+#include "game/GameComponents.h"
 #include "state/BusinessState.h"
 #include "state/configs/DesignData.h"
 #include "state/data/WorldStateData.h"
@@ -115,15 +114,17 @@ void VisitorFlowOnTheStreet(benchmark::State& state) {
         Engine::FieldAccess::Set(east, "_isExitWayGroup", true);
         Engine::FieldAccess::Set(east, "_outWay", "Ways/East out kerb");
         auto& store = front.CreateChild("Store").AddComponent<QuickStore>();
-        auto& interceptor = front.CreateChild("Interceptor").AddComponent<Game::Interceptable::InterceptVisitorsForBuilding>();
+        auto& interceptor =
+            front.CreateChild("Interceptor").AddComponent<Game::Interceptable::InterceptVisitorsForBuilding>();
         Engine::FieldAccess::Set(interceptor, "_building", "Store front/Store");
-        Engine::FieldAccess::Set(interceptor, "_wayGroups", Engine::DataValue::Parse(
-                                                                R"(["Store front/Door", "Store front/Exit west", "Store front/Exit east"])"));
+        Engine::FieldAccess::Set(
+            interceptor, "_wayGroups",
+            Engine::DataValue::Parse(R"(["Store front/Door", "Store front/Exit west", "Store front/Exit east"])"));
         front.SetActive(true);
         // The store front is one more way in from the streets' spawn ways.
-        Engine::FieldAccess::Set(*scene.Find("Ways/Streets")->GetComponent<Game::Ways::AdvancedWayGroup>(), "_spawnWays",
-                                 Engine::DataValue::Parse(
-                                     R"(["Ways/West in", "Ways/East in", "Ways/North in", "Store front/Approach"])"));
+        Engine::FieldAccess::Set(
+            *scene.Find("Ways/Streets")->GetComponent<Game::Ways::AdvancedWayGroup>(), "_spawnWays",
+            Engine::DataValue::Parse(R"(["Ways/West in", "Ways/East in", "Ways/North in", "Store front/Approach"])"));
 
         auto& creator = Get<Game::Visitors::VisitorCreator>(scene, "Visitor flow/Creator");
         auto& sender = Get<Game::Visitors::VisitorSender>(scene, "Visitor flow/Sender");

@@ -1,16 +1,15 @@
+#include <benchmark/benchmark.h>
 #include <string>
 #include <vector>
 
-#include <benchmark/benchmark.h>
-
 #include "AllocationCounter.h"
-#include "game/GameComponents.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialization/FieldAccess.h"
 #include "engine/serialization/SceneFiles.h"
+#include "game/GameComponents.h"
 #include "time/timer/TimerTicker.h"
 #include "visitors/common/GlobalVisitorMovement.h"
 #include "visitors/common/RotationMovement.h"
@@ -96,8 +95,7 @@ void VisitorStays(benchmark::State& state) {
             driver.Step(1.0 / 60.0);
         }
     }
-    state.counters["visits/frame"] =
-        static_cast<double>(visits - warmVisits) / static_cast<double>(state.iterations());
+    state.counters["visits/frame"] = static_cast<double>(visits - warmVisits) / static_cast<double>(state.iterations());
     if (warmVisits == 0) {
         state.SkipWithError("no visitor came back during the warm-up");
     }

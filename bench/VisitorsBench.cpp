@@ -1,11 +1,9 @@
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "game/GameComponents.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/math/Quaternion.h"
@@ -15,6 +13,7 @@
 #include "engine/serialization/FieldAccess.h"
 #include "engine/serialization/SceneFiles.h"
 #include "engine/serialization/Template.h"
+#include "game/GameComponents.h"
 #include "visitors/common/GlobalVisitorMovement.h"
 #include "visitors/common/GlobalVisitorMovementGroup.h"
 #include "visitors/common/Visitor.h"
@@ -30,10 +29,10 @@ using Game::Visitors::Common::GlobalVisitorMovementGroup;
 using Game::Visitors::Common::Visitor;
 
 const char* const Looks[] = {"Visitors/Shopper", "Visitors/TallShopper", "Visitors/Granny", "Visitors/Kid"};
-const char* const StreetWays[] = {"West in",    "East out", "East out kerb",  "Side street out", "East in",
-                                  "West out",   "North in", "East out north", "West out north"};
-const char* const EndWays[] = {"East out", "East out kerb", "Side street out", "West out", "East out north",
-                               "West out north"};
+const char* const StreetWays[] = {"West in",  "East out", "East out kerb",  "Side street out", "East in",
+                                  "West out", "North in", "East out north", "West out north"};
+const char* const EndWays[] = {"East out", "East out kerb",  "Side street out",
+                               "West out", "East out north", "West out north"};
 
 // The test street with its visitor systems running and pools of every visitor look.
 struct Street {
@@ -74,8 +73,8 @@ struct Street {
         for (int i = 0; i < count; ++i) {
             Game::Ways::AdvancedWay& way = Way(StreetWays[random.Range(0, static_cast<int>(std::size(StreetWays)))]);
             Engine::Node* point = way.GetPoint(random.Range(0, way.PointCount()));
-            const Engine::Vector3 at = point->Position() + Engine::Vector3(random.Range(-0.8f, 0.8f), 0.0f,
-                                                                           random.Range(-0.8f, 0.8f));
+            const Engine::Vector3 at =
+                point->Position() + Engine::Vector3(random.Range(-0.8f, 0.8f), 0.0f, random.Range(-0.8f, 0.8f));
             way.AddVisitor(Take(at), point);
         }
     }

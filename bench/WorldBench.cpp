@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -25,6 +24,7 @@
 #include "state/BusinessState.h"
 #include "state/GameCurrency.h"
 #include "state/ShelfState.h"
+#include "state/StockClerkState.h"
 #include "state/configs/DesignData.h"
 #include "state/data/WorldStateData.h"
 #include "time/timer/TimerTicker.h"
@@ -33,6 +33,7 @@
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorInfo.h"
 #include "world/money/MoneyEntityCreator.h"
+#include "world/player/PortableStorage.h"
 #include "world/products/Product.h"
 #include "world/products/ProductsCreator.h"
 #include "world/service/CashierControl.h"
@@ -44,8 +45,6 @@
 #include "world/shelves/ProductPlaceGroup.h"
 #include "world/shelves/ProductsShelf.h"
 #include "world/shelves/TotalShelves.h"
-#include "state/StockClerkState.h"
-#include "world/player/PortableStorage.h"
 #include "world/staff/StockClerk.h"
 #include "world/staff/StockClerkControl.h"
 #include "world/staff/StockClerkControlCollection.h"
@@ -65,8 +64,8 @@ constexpr int Checkouts = 4;
 constexpr int Visitors = 40;
 constexpr int PlacesPerShelf = 4;
 
-const char* const ProductLooks[] = {"World/Products/Apples", "World/Products/Bread",     "World/Products/Milk",
-                                    "World/Products/Cheese", "World/Products/Coffee",    "World/Products/Chocolate",
+const char* const ProductLooks[] = {"World/Products/Apples", "World/Products/Bread",  "World/Products/Milk",
+                                    "World/Products/Cheese", "World/Products/Coffee", "World/Products/Chocolate",
                                     "World/Products/Wine",   "World/Products/Salmon"};
 const char* const VisitorLooks[] = {"Visitors/Shopper", "Visitors/TallShopper", "Visitors/Granny", "Visitors/Kid"};
 
@@ -201,7 +200,8 @@ private:
         _shelves = &node.AddComponent<Game::GameWorld::TotalShelves>();
         std::vector<const Engine::Node*> shelves;
         for (int i = 0; i < Shelves; ++i) {
-            const Engine::Vector3 at{-15.0f + 6.0f * static_cast<float>(i % 6), 0.0f, 6.0f + 7.0f * static_cast<float>(i / 6)};
+            const Engine::Vector3 at{-15.0f + 6.0f * static_cast<float>(i % 6), 0.0f,
+                                     6.0f + 7.0f * static_cast<float>(i / 6)};
             shelves.push_back(&MakeShelf(node, _design.Shelves[static_cast<std::size_t>(i)].Id, at));
         }
         SetRefs(*_shelves, "_shelves", shelves);
@@ -263,7 +263,8 @@ private:
         Engine::Node& cashiersNode = World().CreateChild("Cashiers");
         cashiersNode.SetActive(false);
         auto& cashiersCreator = cashiersNode.AddComponent<Game::GameWorld::Service::CashiersCreator>();
-        FieldAccess::Set(cashiersCreator, "_cashierTemplates", Engine::DataValue::Array({"World/Cashier", "World/Cashier2"}));
+        FieldAccess::Set(cashiersCreator, "_cashierTemplates",
+                         Engine::DataValue::Array({"World/Cashier", "World/Cashier2"}));
         auto& cashiers = cashiersNode.AddComponent<Game::GameWorld::Service::CashierControlCollection>();
         std::vector<const Engine::Node*> places;
         std::vector<const Engine::Node*> controls;
@@ -294,7 +295,8 @@ private:
         Engine::Node& node = World().CreateChild("Stock clerks");
         node.SetActive(false);
         auto& creator = node.AddComponent<Game::GameWorld::Clerks::StockClerksCreator>();
-        FieldAccess::Set(creator, "_stockClerkTemplates", Engine::DataValue::Array({"World/StockClerk", "World/StockClerk2"}));
+        FieldAccess::Set(creator, "_stockClerkTemplates",
+                         Engine::DataValue::Array({"World/StockClerk", "World/StockClerk2"}));
         _clerks = &node.AddComponent<Game::GameWorld::Clerks::StockClerkControlCollection>();
         SetRef(*_clerks, "_storageCollection", _racks->GetNode());
         SetRef(*_clerks, "_shelfCollection", _shelves->GetNode());

@@ -143,15 +143,19 @@ CheckedFile ReadAndDecode(const fs::path& folder, std::string_view name) {
 std::string Describe(const CheckedFile& file) {
     const DecodedSaveFile& d = file.Decoded;
     switch (d.Status) {
-    case SaveFileStatus::Missing: return "missing";
-    case SaveFileStatus::Empty: return "empty";
+    case SaveFileStatus::Missing:
+        return "missing";
+    case SaveFileStatus::Empty:
+        return "empty";
     case SaveFileStatus::ReadFailed:
     case SaveFileStatus::Undecryptable:
     case SaveFileStatus::Unparsable:
     case SaveFileStatus::Incomplete:
     case SaveFileStatus::DatedAhead:
-    case SaveFileStatus::DecodeFailed: return "unreadable (" + d.Detail + ")";
-    case SaveFileStatus::Decoded: break;
+    case SaveFileStatus::DecodeFailed:
+        return "unreadable (" + d.Detail + ")";
+    case SaveFileStatus::Decoded:
+        break;
     }
     const SystemInfoStateData& info = d.Data.SystemInfo;
     std::string text = "game " + (info.Guid.empty() ? std::string("(no GUID)") : info.Guid);

@@ -8,11 +8,11 @@
 #include "localization/Localized.h"
 #include "time/timer/ProgressTimer.h"
 #include "time/timer/TimerTicker.h"
-#include "ui/timer/TimerDisplay.h"
 #include "ui/buttons/DoubleBuyButton.h"
 #include "ui/buttons/UpgradeButton.h"
 #include "ui/displays/DoubleValueDisplay.h"
 #include "ui/sideui/MovableSideUIAxisX.h"
+#include "ui/timer/TimerDisplay.h"
 
 namespace UiDemo {
 

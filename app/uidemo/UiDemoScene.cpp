@@ -2,11 +2,11 @@
 
 #include <cctype>
 
-#include "game/GameComponents.h"
 #include "engine/scene/Screen.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/serialization/SceneFiles.h"
 #include "engine/ui/Canvas.h"
+#include "game/GameComponents.h"
 #include "uidemo/DemoShop.h"
 #include "uidemo/DemoWalker.h"
 
@@ -53,7 +53,8 @@ void Load(Engine::Scene& scene, const std::string& path) {
 
 void FitCanvasesToScreen() {
     for (Engine::Canvas* canvas : Engine::Canvas::Enabled()) {
-        canvas->SetScreenSize(static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height()));
+        canvas->SetScreenSize(static_cast<float>(Engine::Screen::Width()),
+                              static_cast<float>(Engine::Screen::Height()));
     }
 }
 

@@ -5,8 +5,8 @@
 #include "engine/scene/Time.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
-#include "visitors/interactable/common/InteractionPlace.h"
 #include "visitors/interactable/common/IVisitorAdditive.h"
+#include "visitors/interactable/common/InteractionPlace.h"
 #include "visitors/interactable/queueable/Queue.h"
 #include "visitors/interactable/queueable/QueueBehaviour.h"
 #include "visitors/interactable/queueable/QueueGroup.h"
@@ -88,7 +88,8 @@ bool PlaceFeeder::Set(Source source, float sendInterval, float serveInterval) {
                            follow(place->VisitorLeft())});
     }
     for (auto* area : AllInScene<Game::Interactable::Wait::WaitArea>(scene)) {
-        _places.push_back({area, [area](Visitor& v) {
+        _places.push_back({area,
+                           [area](Visitor& v) {
                                if (area->IsFull(1)) {
                                    return false;
                                }

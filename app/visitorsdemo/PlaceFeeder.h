@@ -11,7 +11,6 @@ namespace Game::Visitors::Common {
 class Visitor;
 }
 
-
 namespace VisitorsDemo {
 
 // Stands in for the store's visitor flow, so that the places of a scene can be watched: every

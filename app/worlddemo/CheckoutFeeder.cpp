@@ -31,8 +31,8 @@ void CheckoutFeeder::Forget() {
     _group.Reset();
 }
 
-bool CheckoutFeeder::Set(const std::vector<std::string>& templates, std::vector<int> productIds,
-                         Engine::Vector3 door, float interval) {
+bool CheckoutFeeder::Set(const std::vector<std::string>& templates, std::vector<int> productIds, Engine::Vector3 door,
+                         float interval) {
     Forget();
     auto* group = GetNode().GetScene()->FindFirst<Game::GameWorld::Service::ServiceGroup>(true);
     if (group == nullptr || templates.empty() || productIds.empty()) {

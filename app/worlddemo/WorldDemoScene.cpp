@@ -15,12 +15,11 @@
 #include "state/BusinessState.h"
 #include "state/ShelfState.h"
 #include "state/saving/SaveLoad.h"
+#include "world/building/Building.h"
+#include "worlddemo/BuildingFeeder.h"
 #include "worlddemo/CheckoutFeeder.h"
 #include "worlddemo/DemoShelfShopper.h"
 #include "worlddemo/WorldStandIn.h"
-#include "engine/resources/Resources.h"
-#include "world/building/Building.h"
-#include "worlddemo/BuildingFeeder.h"
 
 namespace WorldDemo {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/EngineForward.h"
-
 #include <string>
+
+#include "engine/EngineForward.h"
 
 namespace WorldDemo {
 
@@ -39,8 +39,8 @@ inline constexpr float StreetVisitorInterval = 2.0f;
 // Loads a scene file of the world (inside the data folder, or any path) into `scene` and builds
 // the store for it with a new game (StartMoney, OpenShelf, HiredCashier, and what a WorldStandIn
 // placed in the scene adds). In a scene with a building the
-// open shelves start full, and a BuildingFeeder sends visitors from the street's spawn point. Bad scene or design data throw with
-// the file, the node and the field named; the scene is then left without a store.
+// open shelves start full, and a BuildingFeeder sends visitors from the street's spawn point. Bad scene or design data
+// throw with the file, the node and the field named; the scene is then left without a store.
 //
 // With `saves`, the scene's save scheduler writes the game into Engine::DataFolder::Path() (a
 // SaveLoad on the node "Save files"); set the folder first. Without, nothing is ever written:

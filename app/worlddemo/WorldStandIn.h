@@ -31,8 +31,8 @@ namespace WorldDemo {
 
 // What the store's start-up will do for a world scene, until it exists: build the live state from
 // the design data and a starting record, bind the scene's products creator, shelves, racks,
-// checkouts, cashiers, stock clerks and player to it, and switch the timers on. The state is the whole game's tree, held by a GameInfo
-// on a node of its own ("Game state") that the stand-in makes and takes down, so that the scene's
+// checkouts, cashiers, stock clerks and player to it, and switch the timers on. The state is the whole game's tree,
+// held by a GameInfo on a node of its own ("Game state") that the stand-in makes and takes down, so that the scene's
 // save scheduler writes it like the game's; the scene's pieces are let go of before the state goes.
 class WorldStandIn : public Engine::Component {
 public:
@@ -68,7 +68,8 @@ public:
     void OnDestroy() override;
 
 private:
-    void Build(const std::string& sceneFile, const Game::Core::WorldStateData& start, const Game::Core::DesignData* design);
+    void Build(const std::string& sceneFile, const Game::Core::WorldStateData& start,
+               const Game::Core::DesignData* design);
     // Lets the scene's pieces go, then the state.
     void TearDown();
     // Sets the shelves, the racks and the checkouts up one by one, for a scene without a World.

@@ -80,13 +80,13 @@ private:
 
     // Designer-set.
     std::vector<AnimatorParameter> _parameters;
-    float _walkStepRate = 2.2f;   // steps per second
-    float _walkBounce = 0.06f;    // metres the body rises at each step
-    float _walkSway = 4.0f;       // degrees of roll to each side
+    float _walkStepRate = 2.2f; // steps per second
+    float _walkBounce = 0.06f;  // metres the body rises at each step
+    float _walkSway = 4.0f;     // degrees of roll to each side
     float _runStepRate = 3.4f;
     float _runBounce = 0.11f;
-    float _runLean = 12.0f;       // degrees the body leans forwards
-    float _blendTime = 0.15f;     // seconds a motion takes to fade in or out
+    float _runLean = 12.0f;   // degrees the body leans forwards
+    float _blendTime = 0.15f; // seconds a motion takes to fade in or out
 
     std::vector<Parameter> _values;
     int _walkId = 0;

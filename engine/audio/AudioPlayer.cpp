@@ -12,9 +12,7 @@ namespace Engine {
 namespace {
 
 // A short clip in a very long frame would wrap many times; the position is all that matters.
-double Wrap(double time, double length) {
-    return std::fmod(time, length);
-}
+double Wrap(double time, double length) { return std::fmod(time, length); }
 
 } // namespace
 

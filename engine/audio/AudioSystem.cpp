@@ -13,14 +13,9 @@
 
 namespace Engine {
 
-namespace {
+namespace {} // namespace
 
-
-} // namespace
-
-AudioSystem::AudioSystem(PassKey) : _backend(std::make_unique<HeadlessAudioBackend>()) {
-    _players.reserve(16);
-}
+AudioSystem::AudioSystem(PassKey) : _backend(std::make_unique<HeadlessAudioBackend>()) { _players.reserve(16); }
 
 AudioSystem::~AudioSystem() {
     for (AudioPlayer* player : _players) {
@@ -55,9 +50,7 @@ void AudioSystem::UseBackend(std::unique_ptr<IAudioBackend> backend) {
     }
 }
 
-void AudioSystem::UseDeviceBackend() {
-    UseBackend(OpenDeviceBackend());
-}
+void AudioSystem::UseDeviceBackend() { UseBackend(OpenDeviceBackend()); }
 
 std::unique_ptr<IAudioBackend> AudioSystem::OpenDeviceBackend() {
     if (!SdlAudioBackend::IsBuilt()) {
@@ -73,9 +66,7 @@ std::unique_ptr<IAudioBackend> AudioSystem::OpenDeviceBackend() {
     return backend;
 }
 
-bool AudioSystem::HasDeviceBackend() {
-    return SdlAudioBackend::IsBuilt();
-}
+bool AudioSystem::HasDeviceBackend() { return SdlAudioBackend::IsBuilt(); }
 
 void AudioSystem::Advance(double seconds) {
     for (AudioPlayer* player : _players) {
@@ -83,9 +74,7 @@ void AudioSystem::Advance(double seconds) {
     }
 }
 
-void AudioSystem::Register(AudioPlayer& player) {
-    _players.push_back(&player);
-}
+void AudioSystem::Register(AudioPlayer& player) { _players.push_back(&player); }
 
 void AudioSystem::Unregister(AudioPlayer& player) {
     const auto it = std::find(_players.begin(), _players.end(), &player);

@@ -144,9 +144,7 @@ private:
 
 } // namespace
 
-bool SdlAudioBackend::IsBuilt() {
-    return true;
-}
+bool SdlAudioBackend::IsBuilt() { return true; }
 
 #ifdef GROCER_HAS_ALSA
 namespace {
@@ -183,9 +181,7 @@ std::unique_ptr<IAudioBackend> SdlAudioBackend::Open(std::string& failure) {
 
 namespace Engine {
 
-bool SdlAudioBackend::IsBuilt() {
-    return false;
-}
+bool SdlAudioBackend::IsBuilt() { return false; }
 
 std::unique_ptr<IAudioBackend> SdlAudioBackend::Open(std::string& failure) {
     failure = "built without SDL_mixer";

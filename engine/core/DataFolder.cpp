@@ -1,10 +1,9 @@
 #include "engine/core/DataFolder.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <mutex>
+#include <pwd.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -43,9 +42,8 @@ std::filesystem::path HomeFolder() {
         found->pw_dir != nullptr && *found->pw_dir != '\0') {
         return found->pw_dir;
     }
-    throw InvalidOperationError(
-        "Cannot find the persistent data folder: HOME is not set and the user has no home "
-        "folder. Set GROCER_DATA_HOME.");
+    throw InvalidOperationError("Cannot find the persistent data folder: HOME is not set and the user has no home "
+                                "folder. Set GROCER_DATA_HOME.");
 }
 
 } // namespace

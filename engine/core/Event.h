@@ -62,8 +62,9 @@ private:
     static constexpr std::size_t StorageSize = 4 * sizeof(void*);
 
     template <typename T>
-    static constexpr bool StoredInPlace = sizeof(T) <= StorageSize && alignof(T) <= alignof(std::max_align_t) &&
-                                          std::is_nothrow_move_constructible_v<T>;
+    static constexpr bool
+        StoredInPlace = sizeof(T) <= StorageSize &&
+                        alignof(T) <= alignof(std::max_align_t) && std::is_nothrow_move_constructible_v<T>;
 
     struct Ops {
         void (*Invoke)(void* storage, Args&&... args);

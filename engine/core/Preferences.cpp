@@ -1,18 +1,16 @@
 #include "engine/core/Preferences.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 #include <variant>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
@@ -52,8 +50,7 @@ std::optional<std::map<std::string, Entry>> Parse(const std::string& text, std::
     for (const auto& [key, value] : document.items()) {
         if (value.is_string()) {
             entries.emplace(key, value.get<std::string>());
-        } else if (value.is_number_integer() &&
-                   value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+        } else if (value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
                    value.get<std::int64_t>() <= std::numeric_limits<int>::max()) {
             entries.emplace(key, static_cast<int>(value.get<std::int64_t>()));
         } else {

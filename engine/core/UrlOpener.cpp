@@ -1,7 +1,5 @@
 #include "engine/core/UrlOpener.h"
 
-#include "engine/core/Log.h"
-
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -9,6 +7,8 @@
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <thread>
+
+#include "engine/core/Log.h"
 
 extern char** environ;
 
@@ -84,8 +84,7 @@ bool UrlOpener::IsWebAddress(std::string_view url) {
 
 bool UrlOpener::Open(std::string_view url) {
     if (!IsWebAddress(url)) {
-        Log::Warning("[UrlOpener] Refused to open \"" + std::string(url) +
-                     "\": only http and https addresses open.");
+        Log::Warning("[UrlOpener] Refused to open \"" + std::string(url) + "\": only http and https addresses open.");
         return false;
     }
     OpenerState& state = State();

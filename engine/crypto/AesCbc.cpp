@@ -1,9 +1,8 @@
 #include "engine/crypto/AesCbc.h"
 
-#include <openssl/evp.h>
-
 #include <limits>
 #include <memory>
+#include <openssl/evp.h>
 
 #include "engine/core/Errors.h"
 
@@ -27,14 +26,14 @@ void CheckKeyAndIv(std::span<const std::uint8_t> key, std::span<const std::uint8
 }
 
 // Runs whole blocks through the cipher in one direction. The input length is already checked.
-std::vector<std::uint8_t> Transform(bool encrypt, std::span<const std::uint8_t> key,
-                                    std::span<const std::uint8_t> iv, std::span<const std::uint8_t> input) {
+std::vector<std::uint8_t> Transform(bool encrypt, std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+                                    std::span<const std::uint8_t> input) {
     if (input.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         throw ArgumentError("AES-CBC input too long.");
     }
     CipherContext context(EVP_CIPHER_CTX_new());
-    if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.data(), iv.data(),
-                                      encrypt ? 1 : 0) != 1) {
+    if (!context ||
+        EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1) {
         throw InvalidOperationError("AES-128-CBC could not be set up in libcrypto.");
     }
     // The caller owns the padding (zero bytes for the save files); OpenSSL's PKCS#7 stays off.
@@ -43,8 +42,7 @@ std::vector<std::uint8_t> Transform(bool encrypt, std::span<const std::uint8_t> 
     std::vector<std::uint8_t> output(input.size());
     int written = 0;
     int finalWritten = 0;
-    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(),
-                         static_cast<int>(input.size())) != 1 ||
+    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), static_cast<int>(input.size())) != 1 ||
         EVP_CipherFinal_ex(context.get(), output.data() + written, &finalWritten) != 1 ||
         static_cast<std::size_t>(written) + static_cast<std::size_t>(finalWritten) != input.size()) {
         throw InvalidOperationError("AES-128-CBC failed in libcrypto.");

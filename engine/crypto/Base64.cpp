@@ -28,8 +28,8 @@ std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
     text.reserve((bytes.size() + 2) / 3 * 4);
     std::size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
-        const std::uint32_t group = (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) |
-                                    std::uint32_t{bytes[i + 2]};
+        const std::uint32_t group =
+            (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) | std::uint32_t{bytes[i + 2]};
         text += Alphabet[(group >> 18) & 0x3F];
         text += Alphabet[(group >> 12) & 0x3F];
         text += Alphabet[(group >> 6) & 0x3F];

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Clock.h"
-#include "engine/scene/Runtime.h"
 #include "engine/math/UiRect.h"
+#include "engine/scene/Runtime.h"
 
 namespace Engine {
 

@@ -11,7 +11,6 @@ namespace Engine {
 
 namespace {
 
-
 bool IsLifted(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 
 bool IsKey(Key key) { return key != Key::None && static_cast<std::size_t>(key) < KeyCount; }
@@ -159,7 +158,8 @@ bool InputState::ApplyTouch(const QueuedEvent& event) {
     switch (event.Phase) {
     case TouchPhase::Began:
         if (touch == nullptr) {
-            _touches.push_back({{event.Code, event.Position, Vector2::Zero(), TouchPhase::Began}, event.Position, false});
+            _touches.push_back(
+                {{event.Code, event.Position, Vector2::Zero(), TouchPhase::Began}, event.Position, false});
         } else if (IsLifted(touch->Phase)) {
             // The same finger down again: the lift is shown first, the new touch next frame.
             record->Deferred = true;

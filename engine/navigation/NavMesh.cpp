@@ -143,12 +143,13 @@ bool NavMesh::FindPath(Vector3 source, Vector3 target, int areaMask, NavMeshPath
         return false;
     }
     int count = 0;
-    const dtStatus status = impl.Query->findPath(startRef, endRef, start, end, &filter, impl.Polygons.data(), &count,
-                                                 MaxPathPolygons);
+    const dtStatus status =
+        impl.Query->findPath(startRef, endRef, start, end, &filter, impl.Polygons.data(), &count, MaxPathPolygons);
     if (dtStatusFailed(status) || count == 0) {
         return false;
     }
-    const bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || impl.Polygons[static_cast<std::size_t>(count - 1)] != endRef;
+    const bool partial =
+        dtStatusDetail(status, DT_PARTIAL_RESULT) || impl.Polygons[static_cast<std::size_t>(count - 1)] != endRef;
     if (partial) {
         // The path ends in the polygon nearest to the goal: at its point nearest to the goal.
         impl.Query->closestPointOnPoly(impl.Polygons[static_cast<std::size_t>(count - 1)], end, end, nullptr);

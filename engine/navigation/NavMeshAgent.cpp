@@ -22,7 +22,8 @@ struct EnumNames<NavAvoidance> {
 namespace {
 
 void NotPlaced(const char* operation) {
-    Log::Error(std::string("\"") + operation + "\" can only be called on an active agent that has been placed on a NavMesh.");
+    Log::Error(std::string("\"") + operation +
+               "\" can only be called on an active agent that has been placed on a NavMesh.");
 }
 
 } // namespace

@@ -121,7 +121,8 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavMeshGeometry& geometry, 
         return Fail("dividing the floors into regions");
     }
     RecastPtr<rcContourSet> contours(rcAllocContourSet());
-    if (!contours || !rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours)) {
+    if (!contours ||
+        !rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours)) {
         return Fail("tracing the regions' outlines");
     }
     RecastPtr<rcPolyMesh> polygons(rcAllocPolyMesh());

@@ -43,15 +43,16 @@ void NavMeshGeometry::AddObstacle(const std::array<Vector3, 8>& corners) {
     }
     // The convex hull of the corners on the ground plane (monotone chain), counter-clockwise.
     std::array<Vector3, 8> points = corners;
-    std::sort(points.begin(), points.end(), [](Vector3 a, Vector3 b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
+    std::sort(points.begin(), points.end(),
+              [](Vector3 a, Vector3 b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
     std::array<Vector3, 16> hull{};
     int count = 0;
     for (int pass = 0; pass < 2; ++pass) {
         const int start = count;
         for (int k = 0; k < 8; ++k) {
             const Vector3 p = points[static_cast<std::size_t>(pass == 0 ? k : 7 - k)];
-            while (count >= start + 2 &&
-                   Turn(hull[static_cast<std::size_t>(count - 2)], hull[static_cast<std::size_t>(count - 1)], p) <= 1e-6f) {
+            while (count >= start + 2 && Turn(hull[static_cast<std::size_t>(count - 2)],
+                                              hull[static_cast<std::size_t>(count - 1)], p) <= 1e-6f) {
                 --count;
             }
             hull[static_cast<std::size_t>(count++)] = p;

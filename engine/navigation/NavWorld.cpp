@@ -186,7 +186,8 @@ void NavWorld::DrawDebug() const {
     for (const NavObstacleShape& obstacle : _builtGeometry.Obstacles) {
         for (int i = 0; i < obstacle.Count; ++i) {
             const Vector3 a = obstacle.Footprint[static_cast<std::size_t>(i)] + Vector3{0.0f, 0.05f, 0.0f};
-            const Vector3 b = obstacle.Footprint[static_cast<std::size_t>((i + 1) % obstacle.Count)] + Vector3{0.0f, 0.05f, 0.0f};
+            const Vector3 b =
+                obstacle.Footprint[static_cast<std::size_t>((i + 1) % obstacle.Count)] + Vector3{0.0f, 0.05f, 0.0f};
             DebugDraw::Line(a, b, obstacleColor);
         }
     }

@@ -42,9 +42,7 @@ void Collider::SetCenter(Vector3 center) {
     ShapeChanged();
 }
 
-Rigidbody* Collider::AttachedRigidbody() const {
-    return _world != nullptr ? _world->RigidbodyOf(*this) : nullptr;
-}
+Rigidbody* Collider::AttachedRigidbody() const { return _world != nullptr ? _world->RigidbodyOf(*this) : nullptr; }
 
 void Collider::ShapeChanged() {
     if (_world != nullptr) {
@@ -56,8 +54,8 @@ void Collider::OnEnable() {
     if (PhysicsWorld* world = PhysicsWorld::Current()) {
         // A scene file may have set any number.
         if (_layer < 0 || _layer >= PhysicsLayers::Count) {
-            Log::Error("The collider on \"" + GetNode().Name() + "\" has the layer " +
-                       std::to_string(_layer) + ", which is not from 0 to 31; it takes layer 0.");
+            Log::Error("The collider on \"" + GetNode().Name() + "\" has the layer " + std::to_string(_layer) +
+                       ", which is not from 0 to 31; it takes layer 0.");
             _layer = 0;
         }
         world->Attach(*this);

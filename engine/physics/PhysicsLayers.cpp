@@ -22,9 +22,7 @@ Matrix& Shared() {
     return matrix;
 }
 
-std::uint32_t Bit(int layer) {
-    return std::uint32_t{1} << static_cast<unsigned>(layer);
-}
+std::uint32_t Bit(int layer) { return std::uint32_t{1} << static_cast<unsigned>(layer); }
 
 } // namespace
 
@@ -75,8 +73,6 @@ void PhysicsLayers::Reset() {
     }
 }
 
-std::uint64_t PhysicsLayers::Version() {
-    return Shared().Version;
-}
+std::uint64_t PhysicsLayers::Version() { return Shared().Version; }
 
 } // namespace Engine

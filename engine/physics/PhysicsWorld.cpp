@@ -1,8 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
+#include <box2d/box2d.h>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -77,9 +76,7 @@ float YawOf(Quaternion rotation) {
 }
 
 // Box2D turns counter-clockwise from x towards y, which is from +x towards +z: against the yaw.
-float AngleOf(Quaternion rotation) {
-    return -YawOf(rotation);
-}
+float AngleOf(Quaternion rotation) { return -YawOf(rotation); }
 
 bool ScaleChanged(Vector3 a, Vector3 b) {
     const auto differs = [](float x, float y) {
@@ -359,8 +356,7 @@ void PhysicsWorld::Impl::DrawDebug() const {
         const Node& node = *record.Owner;
         const Vector3 position = node.Position();
         const Vector3 scale = node.LossyScale();
-        const Quaternion turn =
-            Quaternion::AngleAxis(YawOf(node.Rotation()) * DegreesPerRadian, Vector3::Up());
+        const Quaternion turn = Quaternion::AngleAxis(YawOf(node.Rotation()) * DegreesPerRadian, Vector3::Up());
         Color bodyColor = StaticColor;
         if (record.Body->GetType() == b2_dynamicBody) {
             bodyColor = DynamicColor;
@@ -429,13 +425,9 @@ void PhysicsWorld::OnAfterLateUpdate() {
     }
 }
 
-bool PhysicsWorld::IsDebugDrawEnabled() {
-    return g_debugDraw;
-}
+bool PhysicsWorld::IsDebugDrawEnabled() { return g_debugDraw; }
 
-void PhysicsWorld::SetDebugDraw(bool enabled) {
-    g_debugDraw = enabled;
-}
+void PhysicsWorld::SetDebugDraw(bool enabled) { g_debugDraw = enabled; }
 
 void PhysicsWorld::Step(float seconds) {
     Impl& impl = *_impl;
@@ -466,17 +458,11 @@ void PhysicsWorld::Step(float seconds) {
     impl.Pairs.Deliver();
 }
 
-void PhysicsWorld::DrawDebug() const {
-    _impl->DrawDebug();
-}
+void PhysicsWorld::DrawDebug() const { _impl->DrawDebug(); }
 
-std::size_t PhysicsWorld::BodyCount() const {
-    return _impl->Bodies.size();
-}
+std::size_t PhysicsWorld::BodyCount() const { return _impl->Bodies.size(); }
 
-std::size_t PhysicsWorld::OverlapCount() const {
-    return _impl->Pairs.Count();
-}
+std::size_t PhysicsWorld::OverlapCount() const { return _impl->Pairs.Count(); }
 
 void PhysicsWorld::Attach(Collider& collider) {
     PhysicsBody& record = _impl->BodyFor(collider.GetNode());
@@ -508,8 +494,8 @@ void PhysicsWorld::Detach(Collider& collider, bool raiseExits) {
 
 void PhysicsWorld::Rebuild(Collider& collider) {
     PhysicsBody& record = *collider._body;
-    const auto index = static_cast<std::size_t>(
-        std::find(record.Colliders.begin(), record.Colliders.end(), &collider) - record.Colliders.begin());
+    const auto index = static_cast<std::size_t>(std::find(record.Colliders.begin(), record.Colliders.end(), &collider) -
+                                                record.Colliders.begin());
     record.Body->DestroyFixture(record.Fixtures[index]);
     _impl->CreateFixture(record, index);
     _impl->ApplyMass(record);
@@ -552,9 +538,7 @@ void PhysicsWorld::Rebuild(Rigidbody& rigidbody) {
     _impl->ApplyMass(record);
 }
 
-Rigidbody* PhysicsWorld::RigidbodyOf(const Collider& collider) const {
-    return collider._body->Rigid;
-}
+Rigidbody* PhysicsWorld::RigidbodyOf(const Collider& collider) const { return collider._body->Rigid; }
 
 Vector3 PhysicsWorld::Velocity(const Rigidbody& rigidbody) const {
     const b2Vec2 velocity = rigidbody._body->Body->GetLinearVelocity();

@@ -54,9 +54,7 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
     }
 }
 
-Vector3 Rigidbody::Velocity() const {
-    return _world != nullptr ? _world->Velocity(*this) : _velocity;
-}
+Vector3 Rigidbody::Velocity() const { return _world != nullptr ? _world->Velocity(*this) : _velocity; }
 
 void Rigidbody::SetVelocity(Vector3 velocity) {
     _velocity = _type == RigidbodyType::Static ? Vector3::Zero() : Vector3{velocity.x, 0.0f, velocity.z};

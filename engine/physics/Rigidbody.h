@@ -31,7 +31,8 @@ enum class ForceMode {
     VelocityChange, // metres per second added at once, whatever the mass
 };
 
-template <> struct EnumNames<RigidbodyType> {
+template <>
+struct EnumNames<RigidbodyType> {
     static constexpr EnumName<RigidbodyType> Table[] = {{"Dynamic", RigidbodyType::Dynamic},
                                                         {"Kinematic", RigidbodyType::Kinematic},
                                                         {"Static", RigidbodyType::Static}};

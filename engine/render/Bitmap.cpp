@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -29,9 +28,7 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 } // namespace
 
-Rgba8 Rgba8::FromColor(Color color) {
-    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-}
+Rgba8 Rgba8::FromColor(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
 Bitmap::Bitmap(int width, int height, Rgba8 fill) {
     Resize(width, height);

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -81,8 +80,12 @@ struct RunKeyLess {
         return leftSize != rightSize ? leftSize < rightSize : left < right;
     }
     bool operator()(const RunKey& a, const RunKey& b) const { return Less(a.PixelSize, a.Text, b.PixelSize, b.Text); }
-    bool operator()(const RunKey& a, const RunKeyView& b) const { return Less(a.PixelSize, a.Text, b.PixelSize, b.Text); }
-    bool operator()(const RunKeyView& a, const RunKey& b) const { return Less(a.PixelSize, a.Text, b.PixelSize, b.Text); }
+    bool operator()(const RunKey& a, const RunKeyView& b) const {
+        return Less(a.PixelSize, a.Text, b.PixelSize, b.Text);
+    }
+    bool operator()(const RunKeyView& a, const RunKey& b) const {
+        return Less(a.PixelSize, a.Text, b.PixelSize, b.Text);
+    }
 };
 
 } // namespace
@@ -205,7 +208,8 @@ struct FontLibrary::Impl {
         const int rows = std::min(run.Height, surface->h);
         const int bytes = surface->format->BytesPerPixel;
         for (int y = 0; y < rows; ++y) {
-            const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+            const auto* row =
+                static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
             for (int x = 0; x < run.Width; ++x) {
                 Uint32 pixel = 0;
                 SDL_memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * bytes, static_cast<std::size_t>(bytes));

@@ -64,7 +64,8 @@ inline void BlendOver(Rgba8& pixel, Premultiplied source) {
         const std::uint32_t redBlue =
             MultiplyPair(static_cast<std::uint32_t>(pixel.r) | static_cast<std::uint32_t>(pixel.b) << 16, inverse) +
             (static_cast<std::uint32_t>(source.r) | static_cast<std::uint32_t>(source.b) << 16);
-        const std::uint32_t green = static_cast<std::uint32_t>(source.g + MultiplyBytes(pixel.g, static_cast<int>(inverse)));
+        const std::uint32_t green =
+            static_cast<std::uint32_t>(source.g + MultiplyBytes(pixel.g, static_cast<int>(inverse)));
         pixel.r = static_cast<std::uint8_t>(redBlue & 0xFFu);
         pixel.g = static_cast<std::uint8_t>(green);
         pixel.b = static_cast<std::uint8_t>(redBlue >> 16);
@@ -134,8 +135,8 @@ inline Premultiplied Bilinear(const Rgba8* upper, const Rgba8* lower, Tap x, int
         LerpPair(LerpPair(p00 & Mask, p10 & Mask, wx), LerpPair(p01 & Mask, p11 & Mask, wx), wy);
     const std::uint32_t greenAlpha = LerpPair(LerpPair((p00 >> 8) & Mask, (p10 >> 8) & Mask, wx),
                                               LerpPair((p01 >> 8) & Mask, (p11 >> 8) & Mask, wx), wy);
-    return {static_cast<int>(redBlue & 0xFFu), static_cast<int>(greenAlpha & 0xFFu),
-            static_cast<int>(redBlue >> 16), static_cast<int>(greenAlpha >> 16)};
+    return {static_cast<int>(redBlue & 0xFFu), static_cast<int>(greenAlpha & 0xFFu), static_cast<int>(redBlue >> 16),
+            static_cast<int>(greenAlpha >> 16)};
 }
 
 // A premultiplied picture (width × height pixels, rows from the top) at (u, v): u from its left

@@ -1,9 +1,9 @@
 #include "engine/render/ShapeRenderer.h"
 
-#include "engine/serialization/Fields.h"
-
 #include <algorithm>
 #include <vector>
+
+#include "engine/serialization/Fields.h"
 
 namespace Engine {
 

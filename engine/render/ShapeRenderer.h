@@ -44,5 +44,6 @@ private:
 
 template <>
 struct Engine::EnumNames<Engine::Shape> {
-    static constexpr EnumName<Shape> Table[] = {{"Box", Shape::Box}, {"Cylinder", Shape::Cylinder}, {"Disc", Shape::Disc}};
+    static constexpr EnumName<Shape> Table[] = {
+        {"Box", Shape::Box}, {"Cylinder", Shape::Cylinder}, {"Disc", Shape::Disc}};
 };

@@ -19,7 +19,8 @@ struct SpritePicture {
     std::vector<Rgba8> Premultiplied;
 
     Rgba8 At(int x, int y) const {
-        return Premultiplied[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)];
+        return Premultiplied[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) +
+                             static_cast<std::size_t>(x)];
     }
 };
 

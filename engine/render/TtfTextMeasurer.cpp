@@ -4,9 +4,7 @@
 
 namespace Engine {
 
-TtfTextMeasurer::TtfTextMeasurer(FontLibrary& fonts, float scaleFactor) : _fonts(fonts) {
-    SetScaleFactor(scaleFactor);
-}
+TtfTextMeasurer::TtfTextMeasurer(FontLibrary& fonts, float scaleFactor) : _fonts(fonts) { SetScaleFactor(scaleFactor); }
 
 TtfTextMeasurer& TtfTextMeasurer::Shared() {
     static TtfTextMeasurer measurer(FontLibrary::Shared());

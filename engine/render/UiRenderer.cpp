@@ -214,8 +214,8 @@ void UiRenderer::DrawText(const DrawCommand& command, Bitmap& target) {
 
     const Area area = ToPixels(command.Rect);
     const float horizontal = HorizontalFraction(command.Alignment);
-    const int blockTop =
-        RoundToPixel(area.Top + (area.Bottom - area.Top - static_cast<float>(blockHeight)) * VerticalFraction(command.Alignment));
+    const int blockTop = RoundToPixel(area.Top + (area.Bottom - area.Top - static_cast<float>(blockHeight)) *
+                                                     VerticalFraction(command.Alignment));
     const PixelRect& clip = _clips.back();
     const Pixels::Premultiplied plain = Pixels::Premultiply(Rgba8::FromColor(command.Tint));
     const auto rowLength = static_cast<std::size_t>(target.Width());
@@ -234,7 +234,8 @@ void UiRenderer::DrawText(const DrawCommand& command, Bitmap& target) {
         if (run.Width == 0) {
             continue;
         }
-        const int left = RoundToPixel(area.Left + (area.Right - area.Left - static_cast<float>(run.Width)) * horizontal);
+        const int left =
+            RoundToPixel(area.Left + (area.Right - area.Left - static_cast<float>(run.Width)) * horizontal);
         const int x0 = std::max(left, clip.X0);
         const int x1 = std::min(left + run.Width, clip.X1);
         const int y0 = std::max(top, clip.Y0);
@@ -245,7 +246,7 @@ void UiRenderer::DrawText(const DrawCommand& command, Bitmap& target) {
                 const float t = (static_cast<float>(y - top) + 0.5f) / static_cast<float>(run.Height);
                 const Color shade = Color::Lerp(gradient->Top, gradient->Bottom, t);
                 colour = Pixels::Premultiply(Rgba8::FromColor({shade.r * command.Tint.r, shade.g * command.Tint.g,
-                                                                shade.b * command.Tint.b, shade.a * command.Tint.a}));
+                                                               shade.b * command.Tint.b, shade.a * command.Tint.a}));
             }
             Rgba8* row = pixels + static_cast<std::size_t>(y) * rowLength;
             for (int x = x0; x < x1; ++x) {

@@ -20,9 +20,9 @@
 
 namespace Engine {
 
+using Detail::MaxShapeMeshVertices;
 using Detail::RenderFrame;
 using Detail::ScreenVertex;
-using Detail::MaxShapeMeshVertices;
 using Detail::ShapeMesh;
 using Detail::ShapeMeshOf;
 
@@ -104,8 +104,8 @@ bool FindScreenBox(const RenderFrame& frame, const SpriteQuad& quad, const Bitma
     box = {0, width - 1, 0, height - 1};
     const Vector3 halfX = quad.AxisX * 0.5f;
     const Vector3 halfY = quad.AxisY * 0.5f;
-    const Vector3 corners[4] = {quad.Origin - halfX - halfY, quad.Origin + halfX - halfY,
-                                quad.Origin - halfX + halfY, quad.Origin + halfX + halfY};
+    const Vector3 corners[4] = {quad.Origin - halfX - halfY, quad.Origin + halfX - halfY, quad.Origin - halfX + halfY,
+                                quad.Origin + halfX + halfY};
     const bool allInFront = !frame.Perspective || std::all_of(std::begin(corners), std::end(corners),
                                                               [&](const Vector3& c) { return c.z >= frame.Near; });
     if (allInFront) {
@@ -261,8 +261,7 @@ void WorldRenderer::DrawShapes(const RenderFrame& frame, Bitmap& target) {
         const Quaternion rotation = frame.InverseCameraRotation * node.Rotation();
         const Vector3 origin = frame.ToView(node.Position());
 
-        const float reach =
-            mesh.Radius * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+        const float reach = mesh.Radius * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
         if (origin.z + reach < frame.Near || origin.z - reach > frame.Far) {
             continue;
         }
@@ -332,8 +331,8 @@ void WorldRenderer::DrawTriangle(const RenderFrame& frame, Vector3 a, Vector3 b,
     }
 }
 
-void WorldRenderer::Rasterise(const ScreenVertex& v0, const ScreenVertex& v1In, const ScreenVertex& v2In,
-                              Rgba8 color, Bitmap& target) {
+void WorldRenderer::Rasterise(const ScreenVertex& v0, const ScreenVertex& v1In, const ScreenVertex& v2In, Rgba8 color,
+                              Bitmap& target) {
     ScreenVertex v1 = v1In;
     ScreenVertex v2 = v2In;
     float area = EdgeFunction(v0.X, v0.Y, v1.X, v1.Y, v2.X, v2.Y);

@@ -28,7 +28,8 @@ struct ScreenVertex;
 // colour), sampled bilinearly with perspective-correct coordinates. The material's linear fill
 // ("_FillPoint", "_FillDirection") and radial arc ("_Arc2", clockwise from the top as seen
 // from the front, the side the quad's local -z looks at) hide the rest of the quad. It runs on
-// the calling thread and keeps no state from one frame to the next but its scratch buffers, so the same scene gives the same bytes every time.
+// the calling thread and keeps no state from one frame to the next but its scratch buffers, so the same scene gives the
+// same bytes every time.
 //
 // Screenshots: any backend, the headless driver included, renders a frame on demand by calling
 // Render with a Bitmap of the size wanted (see app/EngineDemo.cpp); the window backend does
@@ -67,8 +68,7 @@ private:
 
     void DrawShapes(const RenderFrame& frame, Bitmap& target);
     void DrawTriangle(const RenderFrame& frame, Vector3 a, Vector3 b, Vector3 c, Rgba8 color, Bitmap& target);
-    void Rasterise(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, Rgba8 color,
-                   Bitmap& target);
+    void Rasterise(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, Rgba8 color, Bitmap& target);
     void DrawSprites(const RenderFrame& frame, Bitmap& target);
     void DrawSprite(const RenderFrame& frame, const SpriteRenderer& renderer, Bitmap& target);
 

@@ -24,9 +24,7 @@ std::string& CurrentRoot() {
     return root;
 }
 
-std::string ResourcesFolder() {
-    return CurrentRoot() + "/Resources/";
-}
+std::string ResourcesFolder() { return CurrentRoot() + "/Resources/"; }
 
 std::optional<std::string> ReadFile(const std::string& fileName) {
     std::ifstream file(fileName, std::ios::binary);
@@ -117,13 +115,9 @@ std::string FileName(const std::string& path) {
 
 std::string PictureFileName(const std::string& path) { return ResourcesFolder() + path + ".png"; }
 
-void SetRoot(std::string root) {
-    CurrentRoot() = std::move(root);
-}
+void SetRoot(std::string root) { CurrentRoot() = std::move(root); }
 
-const std::string& Root() {
-    return CurrentRoot();
-}
+const std::string& Root() { return CurrentRoot(); }
 
 const std::string& DefaultRoot() {
     static const std::string root = DataDir;

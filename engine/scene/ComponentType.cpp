@@ -9,7 +9,7 @@ namespace Engine::Detail {
 std::string Demangle(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                    std::free);
+                                                     std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
 

@@ -46,13 +46,14 @@ std::string UnqualifiedName(const std::string& qualified);
 
 // `&T::Update` has type `void (T::*)()` exactly when T itself declares Update. The engine's
 // callbacks are public in Component and must stay public in overrides, so that this test sees them.
-#define ENGINE_CALLBACK_FLAGS(NAME)                                                                           \
-    static_assert(requires { &T::NAME; }, "Keep the engine callback " #NAME " public when overriding it");     \
-    if constexpr (!std::is_same_v<decltype(&T::NAME), void (Component::*)()>) {                                \
-        info.Overrides |= static_cast<std::uint32_t>(Callback::NAME);                                          \
-    }                                                                                                          \
-    if constexpr (std::is_same_v<decltype(&T::NAME), void (T::*)()>) {                                         \
-        info.Declares |= static_cast<std::uint32_t>(Callback::NAME);                                           \
+#define ENGINE_CALLBACK_FLAGS(NAME)                                                                                    \
+    static_assert(                                                                                                     \
+        requires { &T::NAME; }, "Keep the engine callback " #NAME " public when overriding it");                       \
+    if constexpr (!std::is_same_v<decltype(&T::NAME), void (Component::*)()>) {                                        \
+        info.Overrides |= static_cast<std::uint32_t>(Callback::NAME);                                                  \
+    }                                                                                                                  \
+    if constexpr (std::is_same_v<decltype(&T::NAME), void (T::*)()>) {                                                 \
+        info.Declares |= static_cast<std::uint32_t>(Callback::NAME);                                                   \
     }
 
 template <typename T>

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "engine/core/Errors.h"
-#include "engine/scene/detail/RobustIteration.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/detail/RobustIteration.h"
 
 namespace Engine {
 
@@ -229,9 +229,7 @@ void Node::SetPosition(Vector3 position) {
     _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(position) : position;
 }
 
-Quaternion Node::Rotation() const {
-    return _parent != nullptr ? _parent->Rotation() * _localRotation : _localRotation;
-}
+Quaternion Node::Rotation() const { return _parent != nullptr ? _parent->Rotation() * _localRotation : _localRotation; }
 
 void Node::SetRotation(Quaternion rotation) {
     _localRotation = _parent != nullptr ? (_parent->Rotation().Inverse() * rotation).Normalized() : rotation;

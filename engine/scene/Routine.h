@@ -47,9 +47,9 @@ public:
 
     struct promise_type {
         WaitKind Wait = WaitKind::None;
-        double Until = 0.0;       // for the timed waits: the time to resume at
+        double Until = 0.0;            // for the timed waits: the time to resume at
         promise_type* Inner = nullptr; // the routine awaited in place
-        Handle Outer;             // the routine waiting for this one
+        Handle Outer;                  // the routine waiting for this one
         std::exception_ptr Error;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

@@ -10,9 +10,9 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/detail/RobustIteration.h"
 #include "engine/scene/detail/RoutineScheduler.h"
-#include "engine/scene/Scene.h"
 
 namespace Engine {
 
@@ -456,8 +456,8 @@ void Runtime::ClearToken(Object& object) {
 
 RoutineHandle Runtime::StartRoutine(Component& owner, Routine routine) {
     if (owner._destroying || !owner.GetNode().ActiveInHierarchy()) {
-        Log::Warning("A routine of " + owner.TypeInfo().Name + " was not started: its node '" +
-                     owner.GetNode().Name() + "' is not active.");
+        Log::Warning("A routine of " + owner.TypeInfo().Name + " was not started: its node '" + owner.GetNode().Name() +
+                     "' is not active.");
         return {};
     }
     // The first step is user code like a callback: nothing it destroys is freed under it.

@@ -44,9 +44,8 @@ void ComponentRegistry::Add(ComponentTypeEntry entry) {
         if (taken->Info == entry.Info) {
             throw ArgumentError("The component type " + entry.Info->QualifiedName + " is already registered.");
         }
-        throw ArgumentError("The component types " + taken->Info->QualifiedName + " and " +
-                            entry.Info->QualifiedName + " cannot both be registered under the name \"" +
-                            entry.Name + "\".");
+        throw ArgumentError("The component types " + taken->Info->QualifiedName + " and " + entry.Info->QualifiedName +
+                            " cannot both be registered under the name \"" + entry.Name + "\".");
     }
     _entries.push_back(std::make_unique<ComponentTypeEntry>(std::move(entry)));
     const ComponentTypeEntry* added = _entries.back().get();

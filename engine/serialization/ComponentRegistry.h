@@ -64,12 +64,13 @@ public:
         entry.Info = &ComponentTypeOf<T>();
         entry.Name = entry.Info->Name;
         entry.Create = std::move(create);
-        if constexpr (requires(Fields<T>& f) { T::Describe(f); }) {
+        if constexpr (requires(Fields<T> & f) { T::Describe(f); }) {
             Fields<T> fields(entry.Fields);
             T::Describe(fields);
         } else {
-            static_assert(!requires { &T::Describe; },
-                          "T inherits Describe from a base: declare its own and call f.Include<Base>()");
+            static_assert(
+                !requires { &T::Describe; },
+                "T inherits Describe from a base: declare its own and call f.Include<Base>()");
         }
         Add(std::move(entry));
     }

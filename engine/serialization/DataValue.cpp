@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <limits>
-#include <utility>
-
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/Errors.h"
 
@@ -14,7 +13,6 @@ namespace Engine {
 // given twice in one object is an error instead of a silent overwrite.
 class DataValueBuilder final : public nlohmann::json_sax<nlohmann::json> {
 public:
-
     bool null() override { return Add(DataValue()); }
     bool boolean(bool value) override { return Add(DataValue(value)); }
     bool number_integer(number_integer_t value) override { return Add(DataValue(static_cast<std::int64_t>(value))); }
@@ -52,7 +50,8 @@ public:
         _error = e.what();
         // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." reads better
         // without the library's tag.
-        if (const std::size_t tag = _error.find("] "); _error.starts_with("[json.exception") && tag != std::string::npos) {
+        if (const std::size_t tag = _error.find("] ");
+            _error.starts_with("[json.exception") && tag != std::string::npos) {
             _error.erase(0, tag + 2);
         }
         return false;

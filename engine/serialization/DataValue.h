@@ -17,12 +17,12 @@ public:
     enum class Type { Null, Bool, Integer, Real, String, Array, Object };
 
     DataValue() = default;
-    DataValue(std::nullptr_t) {} // NOLINT: implicit, like the literal it stands for
-    DataValue(bool value) : _type(Type::Bool), _bool(value) {} // NOLINT
+    DataValue(std::nullptr_t) {}                                    // NOLINT: implicit, like the literal it stands for
+    DataValue(bool value) : _type(Type::Bool), _bool(value) {}      // NOLINT
     DataValue(int value) : _type(Type::Integer), _integer(value) {} // NOLINT
-    DataValue(std::int64_t value) : _type(Type::Integer), _integer(value) {} // NOLINT
-    DataValue(double value) : _type(Type::Real), _real(value) {} // NOLINT
-    DataValue(const char* value) : _type(Type::String), _string(value) {} // NOLINT
+    DataValue(std::int64_t value) : _type(Type::Integer), _integer(value) {}         // NOLINT
+    DataValue(double value) : _type(Type::Real), _real(value) {}                     // NOLINT
+    DataValue(const char* value) : _type(Type::String), _string(value) {}            // NOLINT
     DataValue(std::string value) : _type(Type::String), _string(std::move(value)) {} // NOLINT
 
     static DataValue Array(std::vector<DataValue> items = {});

@@ -23,8 +23,8 @@ std::string ItemName(const FieldSource& source, const FieldInfo& field, std::siz
     return index == NoIndex ? name : name + "[" + std::to_string(index) + "]";
 }
 
-[[noreturn]] void Fail(const FieldSource& source, const FieldInfo& field, std::size_t index, const std::string& expected,
-                       const DataValue& got) {
+[[noreturn]] void Fail(const FieldSource& source, const FieldInfo& field, std::size_t index,
+                       const std::string& expected, const DataValue& got) {
     FieldSource at = source;
     at.Where.Field = ItemName(source, field, index);
     throw at.Error("expected " + expected + ", got " + FieldCodec::Shown(got));
@@ -281,8 +281,8 @@ void FieldCodec::ReadItem(Component& component, const FieldInfo& field, void* sl
     } else if (type.Kind == FieldKind::ComponentRef && value.IsObject()) {
         const DataValue* node = value.Find("node");
         const DataValue* named = value.Find("component");
-        const bool wellFormed = node != nullptr && node->IsString() && named != nullptr && named->IsString() &&
-                                value.Size() == 2;
+        const bool wellFormed =
+            node != nullptr && node->IsString() && named != nullptr && named->IsString() && value.Size() == 2;
         if (!wellFormed) {
             Fail(source, field, index, "a node path, {\"node\": path, \"component\": type} or null", value);
         }

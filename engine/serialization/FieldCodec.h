@@ -92,8 +92,8 @@ private:
     // Reads one value: the field's, an item of a list field, or (with `place`) a record's
     // member, whose FieldInfo `field` is then. Messages name the value after the prefix that
     // source.Where.Field holds ("_windows[1]." inside a record, empty for a field).
-    void ReadItem(Component& component, const FieldInfo& field, void* slot, std::size_t index,
-                  const DataValue& value, const FieldSource& source, std::vector<PendingReference>* pending,
+    void ReadItem(Component& component, const FieldInfo& field, void* slot, std::size_t index, const DataValue& value,
+                  const FieldSource& source, std::vector<PendingReference>* pending,
                   const RecordPlace* place = nullptr) const;
     // Reads a record from an object of its members; `source` names the record itself.
     void ReadRecord(Component& component, const RecordType& record, void* slot, const DataValue& value,

@@ -206,8 +206,9 @@ Object* ReadWeak(const void* slot) {
 // A record type: a default-constructible struct with
 // `static void Describe(Engine::RecordFields<R>& f)`.
 template <typename M>
-concept DescribedRecord = std::is_class_v<M> && std::is_default_constructible_v<M> &&
-                          requires(RecordFields<M>& f) { M::Describe(f); };
+concept DescribedRecord = std::is_class_v<M> && std::is_default_constructible_v<M> && requires(RecordFields<M>& f) {
+    M::Describe(f);
+};
 
 template <typename R>
 std::shared_ptr<const RecordType> RecordTypeOf();
@@ -246,8 +247,9 @@ FieldType MakeFieldType() {
     } else if constexpr (std::is_same_v<M, Color>) {
         type.Kind = FieldKind::Color;
     } else if constexpr (std::is_enum_v<M>) {
-        static_assert(requires { EnumNames<M>::Table; },
-                      "An enum field needs its names: specialise Engine::EnumNames for the enum");
+        static_assert(
+            requires { EnumNames<M>::Table; },
+            "An enum field needs its names: specialise Engine::EnumNames for the enum");
         type.Kind = FieldKind::Enum;
         type.TypeName = UnqualifiedName(Demangle(typeid(M)));
         for (const auto& entry : EnumNames<M>::Table) {

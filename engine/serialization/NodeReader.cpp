@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
@@ -254,8 +254,8 @@ void NodeReader::ReadTransform(const DataValue& transform, Node& node, const std
     const auto read = [&](const char* key, const char* expected) -> const DataValue* {
         const DataValue* part = transform.Find(key);
         if (part != nullptr && !ReadVector3(*part, value)) {
-            context.Fail(path, std::string("\"transform\": \"") + key + "\": expected " + expected + ", got " +
-                                   Shown(*part));
+            context.Fail(path,
+                         std::string("\"transform\": \"") + key + "\": expected " + expected + ", got " + Shown(*part));
         }
         return part;
     };
@@ -327,7 +327,8 @@ void NodeReader::ReadFields(const DataValue& fields, Component& component, const
         }
         if (replacesEarlier) {
             // An override replaces what the template wrote, references still waiting included.
-            std::erase_if(_pending, [&](const PendingReference& p) { return p.Owner == &component && p.Field == field; });
+            std::erase_if(_pending,
+                          [&](const PendingReference& p) { return p.Owner == &component && p.Field == field; });
         }
         _codec.Read(component, *field, fields[i], source, &_pending);
     }
@@ -368,9 +369,8 @@ void NodeReader::ReadOverrides(const DataValue& overrides, Node& node, const std
     }
 }
 
-std::pair<const Template*, NodeReader::Context> NodeReader::EnterTemplate(const DataValue& templateName,
-                                                                         const Context& context,
-                                                                         const std::string& path) {
+std::pair<const Template*, NodeReader::Context>
+NodeReader::EnterTemplate(const DataValue& templateName, const Context& context, const std::string& path) {
     if (!templateName.IsString()) {
         context.Fail(path, "\"template\": expected a template name, got " + Shown(templateName));
     }

@@ -8,7 +8,8 @@ namespace Engine {
 // Designers' data that cannot be used as written: bad JSON, an unknown component type or
 // field, a value of the wrong type, a reference that does not resolve, a missing template.
 // The message says where, leaving out the parts that do not apply:
-//     data/Scenes/Game.json: node "World/Ticker": component TimerTicker: field "_interval": expected a number, got "fast"
+//     data/Scenes/Game.json: node "World/Ticker": component TimerTicker: field "_interval": expected a number, got
+//     "fast"
 // An error inside a template instance names the template file and the node path inside the
 // template, then, for every file that instantiates it, where the instance is:
 //     ... (in the instance "World/Shelf 1" of data/Scenes/Game.json)

@@ -37,11 +37,11 @@ void SceneFiles::Load(Scene& scene, const std::string& path) {
     const std::string file = FileOf(path);
     if (!IsFile(file)) {
         // Name the path as it was given and every place it was looked for.
-        throw SceneFileError({path, {}, {}, {}},
-                             std::filesystem::path(path).is_absolute()
-                                 ? "no such scene file"
-                                 : "no such scene file (looked for " + InDataFolder(path) + " in the data folder and for " +
-                                       FromCurrentFolder(path) + ")");
+        throw SceneFileError({path, {}, {}, {}}, std::filesystem::path(path).is_absolute()
+                                                     ? "no such scene file"
+                                                     : "no such scene file (looked for " + InDataFolder(path) +
+                                                           " in the data folder and for " + FromCurrentFolder(path) +
+                                                           ")");
     }
     const DataValue document = NodeReader::ReadFile(file);
     NodeReader reader(ComponentRegistry::Shared());

@@ -1,16 +1,16 @@
 #include "engine/tween/ShakeTween.h"
 
-#include "engine/core/Random.h"
-#include "engine/math/Quaternion.h"
-#include "engine/scene/Node.h"
-#include "engine/scene/Object.h"
-#include "engine/tween/Tweens.h"
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/math/Quaternion.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Object.h"
+#include "engine/tween/Tweens.h"
 
 namespace Engine {
 
@@ -47,8 +47,8 @@ Vector3 Snap(Vector3 v) { return {std::round(v.x), std::round(v.y), std::round(v
 std::shared_ptr<ShakePath> MakePath(float duration, const ShakeOptions& options) {
     auto path = std::make_shared<ShakePath>();
     // At least one jolt, so that a short or slow shake still moves.
-    const int jolts = std::max(
-        1, static_cast<int>(static_cast<float>(std::max(0, options.Vibrato)) * std::max(0.0f, duration)));
+    const int jolts =
+        std::max(1, static_cast<int>(static_cast<float>(std::max(0, options.Vibrato)) * std::max(0.0f, duration)));
     const float spread = std::clamp(options.Randomness, 0.0f, 180.0f) * 0.5f;
     Random& random = Random::Shared();
     path->Points.reserve(static_cast<std::size_t>(jolts) + 2);
@@ -57,8 +57,8 @@ std::shared_ptr<ShakePath> MakePath(float duration, const ShakeOptions& options)
     for (int i = 0; i < jolts; ++i) {
         if (i > 0) {
             // Back the other way, turned by up to half the randomness about each axis.
-            const Quaternion turn = Quaternion::Euler(
-                random.Range(-spread, spread), random.Range(-spread, spread), random.Range(-spread, spread));
+            const Quaternion turn = Quaternion::Euler(random.Range(-spread, spread), random.Range(-spread, spread),
+                                                      random.Range(-spread, spread));
             direction = (turn * -direction).Normalized();
         }
         const float size = options.FadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(jolts) : 1.0f;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
-
-#include <functional>
 
 namespace Engine {
 

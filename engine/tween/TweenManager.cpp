@@ -207,8 +207,7 @@ bool TweenManager::Goto(TweenRecord& record, double elapsed, TweenRecord& root) 
         record.Progress.Silenced = true;
         return true;
     }
-    return record.Kind == RecordKind::Sequence ? GotoSequence(record, elapsed, root)
-                                                : GotoTween(record, elapsed, root);
+    return record.Kind == RecordKind::Sequence ? GotoSequence(record, elapsed, root) : GotoTween(record, elapsed, root);
 }
 
 bool TweenManager::GotoTween(TweenRecord& record, double elapsed, TweenRecord& root) {
@@ -265,8 +264,8 @@ bool TweenManager::GotoSequence(TweenRecord& sequence, double elapsed, TweenReco
         if (sequence.Settings.Easing == Ease::Linear) {
             return forward;
         }
-        return duration * static_cast<double>(
-                              Easing::Evaluate(sequence.Settings.Easing, static_cast<float>(forward / duration)));
+        return duration *
+               static_cast<double>(Easing::Evaluate(sequence.Settings.Easing, static_cast<float>(forward / duration)));
     };
     const Position at = Locate(sequence, position);
     if (at.Loop < progress.LastLoop) {

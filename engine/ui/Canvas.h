@@ -1,15 +1,14 @@
 #pragma once
 
 #include <span>
-
 #include <vector>
 
+#include "engine/math/UiRect.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "engine/ui/IPointerHandler.h"
-#include "engine/math/UiRect.h"
 
 namespace Engine {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/UiRect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextAnchor.h"
-#include "engine/math/UiRect.h"
 
 namespace Engine {
 

@@ -1,9 +1,9 @@
 #include "engine/ui/GridLayoutGroup.h"
 
-#include "engine/serialization/Fields.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "engine/serialization/Fields.h"
 
 namespace Engine {
 
@@ -32,7 +32,8 @@ void GridLayoutGroup::ApplyLayout() {
         return;
     }
     const int columns = ColumnCount(count);
-    const int rows = static_cast<int>((count + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns));
+    const int rows =
+        static_cast<int>((count + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns));
     const float blockWidth = static_cast<float>(columns) * _cellSize.x + static_cast<float>(columns - 1) * _spacing.x;
     const float blockHeight = static_cast<float>(rows) * _cellSize.y + static_cast<float>(rows - 1) * _spacing.y;
     const float left = Padding().Left + (innerWidth - blockWidth) * HorizontalFraction(ChildAlignment());

@@ -4,8 +4,6 @@
 
 namespace Engine {
 
-void HorizontalLayoutGroup::Describe(Fields<HorizontalLayoutGroup>& f) {
-    f.Include<HorizontalOrVerticalLayoutGroup>();
-}
+void HorizontalLayoutGroup::Describe(Fields<HorizontalLayoutGroup>& f) { f.Include<HorizontalOrVerticalLayoutGroup>(); }
 
 } // namespace Engine

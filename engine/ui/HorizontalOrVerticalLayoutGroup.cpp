@@ -1,8 +1,8 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
-#include "engine/serialization/Fields.h"
-
 #include <algorithm>
+
+#include "engine/serialization/Fields.h"
 
 namespace Engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/math/UiRect.h"
 #include "engine/scene/Component.h"
 #include "engine/serialization/Forward.h"
 #include "engine/ui/RectOffset.h"
-#include "engine/math/UiRect.h"
 
 namespace Engine {
 

@@ -1,7 +1,6 @@
 #include "engine/window/SdlEventTranslator.h"
 
 #include <SDL.h>
-
 #include <algorithm>
 
 #include "engine/input/Touch.h"
@@ -138,8 +137,7 @@ void SdlEventTranslator::Translate(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID) {
-            MouseButtonChanged(event.button.button, event.button.x, event.button.y,
-                               event.type == SDL_MOUSEBUTTONDOWN);
+            MouseButtonChanged(event.button.button, event.button.x, event.button.y, event.type == SDL_MOUSEBUTTONDOWN);
         }
         return;
     case SDL_FINGERDOWN:

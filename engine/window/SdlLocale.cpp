@@ -1,7 +1,6 @@
 #include "engine/window/SdlLocale.h"
 
 #include <SDL.h>
-
 #include <string>
 
 namespace Engine {

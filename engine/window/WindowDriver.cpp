@@ -3,8 +3,6 @@
 #include <SDL.h>
 
 // The desktop backend switches the link opener over to the system browser.
-#include "engine/core/UrlOpener.h"
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -12,6 +10,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/SystemLanguage.h"
+#include "engine/core/UrlOpener.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Screen.h"
@@ -70,8 +69,8 @@ WindowDriver::WindowDriver(WindowSettings settings) {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
         // Some room for the window's title bar and frame, which the bounds do not count.
-        const double fit = std::min({1.0, usable.w / static_cast<double>(width),
-                                     usable.h * 0.92 / static_cast<double>(height)});
+        const double fit =
+            std::min({1.0, usable.w / static_cast<double>(width), usable.h * 0.92 / static_cast<double>(height)});
         width = std::max(1, static_cast<int>(std::floor(width * fit)));
         height = std::max(1, static_cast<int>(std::floor(height * fit)));
     }

@@ -70,8 +70,7 @@ public:
         T& Add(int id, Args&&... args) {
             T* item = TryAdd(id, std::forward<Args>(args)...);
             if (item == nullptr) {
-                throw Engine::ArgumentError("An item with the id " + std::to_string(id) +
-                                            " has already been added");
+                throw Engine::ArgumentError("An item with the id " + std::to_string(id) + " has already been added");
             }
             return *item;
         }

@@ -10,9 +10,8 @@ enum class RarityType { Null, Common, Uncommon, Rare, Epic, Legendary, Mythical 
 
 inline std::span<const EnumName<RarityType>> EnumNames(RarityType) {
     static constexpr EnumName<RarityType> names[] = {
-        {RarityType::Null, "Null"},         {RarityType::Common, "Common"},
-        {RarityType::Uncommon, "Uncommon"}, {RarityType::Rare, "Rare"},
-        {RarityType::Epic, "Epic"},         {RarityType::Legendary, "Legendary"},
+        {RarityType::Null, "Null"},         {RarityType::Common, "Common"}, {RarityType::Uncommon, "Uncommon"},
+        {RarityType::Rare, "Rare"},         {RarityType::Epic, "Epic"},     {RarityType::Legendary, "Legendary"},
         {RarityType::Mythical, "Mythical"},
     };
     return names;

@@ -4,8 +4,8 @@
 #include "control/KeyboardControl.h"
 #include "control/TouchControl.h"
 #include "engine/render/Camera.h"
-#include "engine/serialization/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/serialization/Fields.h"
 #include "engine/ui/EventSystem.h"
 
 namespace Zelt::Control {
@@ -18,9 +18,8 @@ void MovementInputControl::Describe(Engine::Fields<MovementInputControl>& f) {
         .Field("_touchControl", &MovementInputControl::_touchControl);
 }
 
-void MovementInputControl::Set(ControlUpdater* controlUpdater, Engine::Camera* camera,
-                               Engine::EventSystem* eventSystem, KeyboardControl* keyboardControl,
-                               TouchControl* touchControl) {
+void MovementInputControl::Set(ControlUpdater* controlUpdater, Engine::Camera* camera, Engine::EventSystem* eventSystem,
+                               KeyboardControl* keyboardControl, TouchControl* touchControl) {
     _controlUpdater = controlUpdater;
     _camera = camera;
     _eventSystem = eventSystem;

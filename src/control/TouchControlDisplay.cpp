@@ -15,8 +15,8 @@ void TouchControlDisplay::Describe(Engine::Fields<TouchControlDisplay>& f) {
         .Field("_offsetRadius", &TouchControlDisplay::_offsetRadius);
 }
 
-void TouchControlDisplay::Set(TouchControl* touchControl, Engine::RectTransform* parentDot,
-                              Engine::RectTransform* dot, float offsetRadius) {
+void TouchControlDisplay::Set(TouchControl* touchControl, Engine::RectTransform* parentDot, Engine::RectTransform* dot,
+                              float offsetRadius) {
     _touchControl = touchControl;
     _parentDot = parentDot;
     _dot = dot;

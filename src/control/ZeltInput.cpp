@@ -29,8 +29,8 @@ int ZeltInput::TouchCount() { return _isEnabled ? Engine::Input::TouchCount() : 
 
 Engine::Touch ZeltInput::GetTouch(int index) {
     if (index < 0 || index >= TouchCount()) {
-        throw Engine::ArgumentError("There is no touch " + std::to_string(index) + ": " +
-                                    std::to_string(TouchCount()) + " touches are present.");
+        throw Engine::ArgumentError("There is no touch " + std::to_string(index) + ": " + std::to_string(TouchCount()) +
+                                    " touches are present.");
     }
     return Engine::Input::GetTouch(index);
 }

@@ -9,7 +9,8 @@ namespace Game::Core {
 
 namespace {
 
-template <typename Number> std::string Text(Number value) {
+template <typename Number>
+std::string Text(Number value) {
     std::ostringstream text;
     text.precision(17);
     text << value;
@@ -20,7 +21,8 @@ void Warn(std::string_view field, const std::string& message) {
     Engine::Log::Warning("[GameInfo] The saved " + std::string(field) + " " + message);
 }
 
-template <typename Number> void Changed(std::string_view field, Number saved, Number now) {
+template <typename Number>
+void Changed(std::string_view field, Number saved, Number now) {
     Warn(field, "was " + Text(saved) + ", out of its range; it is now " + Text(now));
 }
 
@@ -64,25 +66,19 @@ double SavedValueRepair::Within(double value, double minimum, double maximum, st
     return clean;
 }
 
-double SavedValueRepair::Amount(double value, std::string_view field) {
-    return Within(value, 0.0, HUGE_VAL, field);
-}
+double SavedValueRepair::Amount(double value, std::string_view field) { return Within(value, 0.0, HUGE_VAL, field); }
 
-void SavedValueRepair::Replaced(std::string_view field, std::string_view saved,
-                                std::string_view replacement) {
-    Warn(field, "was " + std::string(saved) + ", which the game does not have; it is now " +
-                    std::string(replacement));
+void SavedValueRepair::Replaced(std::string_view field, std::string_view saved, std::string_view replacement) {
+    Warn(field, "was " + std::string(saved) + ", which the game does not have; it is now " + std::string(replacement));
 }
 
 void SavedValueRepair::DroppedUnknown(std::string_view list, std::size_t index, int id) {
-    Warn(Field(Item(list, index), "Id"),
-         "is " + std::to_string(id) + ", which names nothing; the record is dropped");
+    Warn(Field(Item(list, index), "Id"), "is " + std::to_string(id) + ", which names nothing; the record is dropped");
 }
 
-void SavedValueRepair::DroppedRepeated(std::string_view list, std::size_t index, int id,
-                                       std::size_t firstIndex) {
-    Warn(Field(Item(list, index), "Id"), "is " + std::to_string(id) + ", already taken by " +
-                                             Item(list, firstIndex) + "; the later record is dropped");
+void SavedValueRepair::DroppedRepeated(std::string_view list, std::size_t index, int id, std::size_t firstIndex) {
+    Warn(Field(Item(list, index), "Id"),
+         "is " + std::to_string(id) + ", already taken by " + Item(list, firstIndex) + "; the later record is dropped");
 }
 
 } // namespace Game::Core

@@ -57,8 +57,7 @@ public:
 
     // The record `first` gives for the id, or nullptr.
     template <typename Record>
-    static const Record* Find(const std::map<int, std::size_t>& first, std::span<const Record> records,
-                              int id) {
+    static const Record* Find(const std::map<int, std::size_t>& first, std::span<const Record> records, int id) {
         const auto position = first.find(id);
         return position == first.end() ? nullptr : &records[position->second];
     }

@@ -69,8 +69,7 @@ bool FormattedLocalizedValue::Follow() {
 
 void FormattedLocalizedValue::Apply() {
     Localization* localization = _localization.Get();
-    std::optional<std::string> text =
-        localization != nullptr ? localization->GetValue(_keyLocalization) : std::nullopt;
+    std::optional<std::string> text = localization != nullptr ? localization->GetValue(_keyLocalization) : std::nullopt;
     _text = text ? std::move(*text) : std::string();
     Compose();
 }

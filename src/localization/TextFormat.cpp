@@ -8,7 +8,8 @@ namespace Zelt::Localization {
 
 namespace {
 
-template <typename T> std::string ShortestText(T value) {
+template <typename T>
+std::string ShortestText(T value) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);

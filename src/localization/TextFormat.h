@@ -18,9 +18,7 @@ std::string Format(std::string_view pattern, std::span<const std::string> values
 // The default text form of a number for a formatted text: integers in decimal, floating-point
 // numbers in the shortest form that reads back as the same number ("0.1", "2.5", "1e+20").
 std::string NumberText(std::int64_t value);
-inline std::string NumberText(int value) {
-    return NumberText(static_cast<std::int64_t>(value));
-}
+inline std::string NumberText(int value) { return NumberText(static_cast<std::int64_t>(value)); }
 std::string NumberText(float value);
 std::string NumberText(double value);
 

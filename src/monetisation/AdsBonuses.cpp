@@ -2,8 +2,7 @@
 
 namespace Game::Monetisation {
 
-AdsBonuses::AdsBonuses(const Core::AdsBonusesStateData& data)
-    : _temporaryMoneyBonus(data.TemporaryMoneyBonus) {}
+AdsBonuses::AdsBonuses(const Core::AdsBonusesStateData& data) : _temporaryMoneyBonus(data.TemporaryMoneyBonus) {}
 
 Core::AdsBonusesStateData AdsBonuses::GetStateData() const {
     Core::AdsBonusesStateData data;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "monetisation/MoneyBonus.h"
-#include "monetisation/TemporaryMoneyBonus.h"
 #include "monetisation/PurchasesStateData.h"
+#include "monetisation/TemporaryMoneyBonus.h"
 
 namespace Game::Monetisation {
 

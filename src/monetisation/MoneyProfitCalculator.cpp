@@ -6,8 +6,7 @@
 
 namespace Game::Monetisation {
 
-MoneyProfitCalculator::MoneyProfitCalculator(SourcesProvider provider)
-    : _sourcesProvider(std::move(provider)) {
+MoneyProfitCalculator::MoneyProfitCalculator(SourcesProvider provider) : _sourcesProvider(std::move(provider)) {
     if (!_sourcesProvider) {
         throw Engine::ArgumentError("The profit sources provider cannot be empty");
     }

@@ -3,8 +3,7 @@
 namespace Game::Monetisation {
 
 Purchases::Purchases(const Core::PurchasesStateData& data)
-    : _purchaseCounter(data.PurchaseCounterValue), _disabledAds(data.DisabledAds),
-      _adsBonuses(data.AdsBonuses) {
+    : _purchaseCounter(data.PurchaseCounterValue), _disabledAds(data.DisabledAds), _adsBonuses(data.AdsBonuses) {
     SetInstance(this);
 
     // Removed ads already switched full-screen ads off; a counter still at 0 must not switch them

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/SavedValueRepair.h"
 #include "engine/core/Log.h"
 #include "engine/core/SystemLanguage.h"
 #include "engine/serialization/Fields.h"
-#include "core/SavedValueRepair.h"
 
 namespace Zelt::Settings {
 
@@ -38,8 +38,7 @@ void GameSettings::Init(const Game::Core::GameSettingsData& data) {
 Game::Core::GameSettingsData GameSettings::CleanData(const Game::Core::GameSettingsData& data) {
     Game::Core::GameSettingsData clean = data;
     if (clean.FPS < MinimumFPS || clean.FPS > MaximumFPS) {
-        Game::Core::SavedValueRepair::Replaced("Settings.FPS", std::to_string(clean.FPS),
-                                               std::to_string(DefaultFPS));
+        Game::Core::SavedValueRepair::Replaced("Settings.FPS", std::to_string(clean.FPS), std::to_string(DefaultFPS));
         clean.FPS = DefaultFPS;
     }
     // Any device language is a fair choice (the localisation maps it to a table it has); a number
@@ -82,13 +81,9 @@ void GameSettings::SetDefaultData() {
 
 // OnDestroy unloads at once, while the memory lasts to the end of the frame; the destructor
 // covers a component that never woke and so gets no OnDestroy.
-void GameSettings::OnDestroy() {
-    ForgetLoaded();
-}
+void GameSettings::OnDestroy() { ForgetLoaded(); }
 
-GameSettings::~GameSettings() {
-    ForgetLoaded();
-}
+GameSettings::~GameSettings() { ForgetLoaded(); }
 
 void GameSettings::ForgetLoaded() {
     if (_loadedBy == this) {

@@ -3,9 +3,9 @@
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Event.h"
 #include "engine/serialization/Forward.h"
+#include "settings/GameSettingsData.h"
 #include "settings/Languages.h"
 #include "settings/SettingsBoolValue.h"
-#include "settings/GameSettingsData.h"
 
 namespace Zelt::Settings {
 

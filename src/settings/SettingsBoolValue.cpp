@@ -4,9 +4,7 @@ namespace Zelt::Settings {
 
 SettingsBoolValue::SettingsBoolValue() : BoolValue(true) {}
 
-SettingsBoolValue::SettingsBoolValue(const Game::Core::SettingsBoolValueData& data) : BoolValue(true) {
-    Init(data);
-}
+SettingsBoolValue::SettingsBoolValue(const Game::Core::SettingsBoolValueData& data) : BoolValue(true) { Init(data); }
 
 void SettingsBoolValue::Init(const Game::Core::SettingsBoolValueData& data) {
     _isInitialized = true;

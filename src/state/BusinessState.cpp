@@ -8,9 +8,9 @@ BusinessState::BusinessState(const DesignData& design, const BusinessStateData& 
     _prestige = std::make_unique<PrestigeState>();
     _products = std::make_unique<ProductStateCollection>(design.Products, data.Products);
     _shelves = std::make_unique<ShelfStateCollection>(design.Shelves, *_products, data.Shelves);
-    _servicePlaces = std::make_unique<ServicePlaceStateCollection>(design.ServicePlaces, *_products, data.ServicePlaces);
-    _stockClerks =
-        std::make_unique<StockClerkStateCollection>(design.StockClerks, *_products, data.StockClerks);
+    _servicePlaces =
+        std::make_unique<ServicePlaceStateCollection>(design.ServicePlaces, *_products, data.ServicePlaces);
+    _stockClerks = std::make_unique<StockClerkStateCollection>(design.StockClerks, *_products, data.StockClerks);
     _cashiers = std::make_unique<CashierStateCollection>(design.Cashiers, *_servicePlaces, data.Cashiers);
     _visitorFlow = std::make_unique<Core::VisitorFlow>(*_shelves);
     for (ProductState& product : *_products) {
@@ -32,9 +32,8 @@ BusinessState::~BusinessState() {
 }
 
 BusinessStateData BusinessState::GetStateData() const {
-    return BusinessStateData{_products->GetStateData(), _shelves->GetStateData(),
-                             _servicePlaces->GetStateData(), _stockClerks->GetStateData(),
-                             _cashiers->GetStateData()};
+    return BusinessStateData{_products->GetStateData(), _shelves->GetStateData(), _servicePlaces->GetStateData(),
+                             _stockClerks->GetStateData(), _cashiers->GetStateData()};
 }
 
 } // namespace Game::Core

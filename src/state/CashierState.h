@@ -13,8 +13,7 @@ class ServicePlaceState;
 // the hire flag, only ever goes from false to true. The checkout must outlive the cashier.
 class CashierState {
 public:
-    CashierState(const CashierConfig& config, Core::ServicePlaceState& servicePlace,
-                 const CashierStateData& data);
+    CashierState(const CashierConfig& config, Core::ServicePlaceState& servicePlace, const CashierStateData& data);
     ~CashierState();
     CashierState(const CashierState&) = delete;
     CashierState& operator=(const CashierState&) = delete;

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Errors.h"
 #include "core/SavedValueRepair.h"
+#include "engine/core/Errors.h"
 #include "state/ServicePlaceStateCollection.h"
 
 namespace Game::Core {
@@ -23,16 +23,14 @@ CashierStateCollection::CashierStateCollection(std::span<const CashierConfig> co
     const auto first = SavedValueRepair::FirstOfEachId(
         records,
         [&](int id) {
-            return std::any_of(configs.begin(), configs.end(),
-                               [id](const CashierConfig& c) { return c.Id == id; });
+            return std::any_of(configs.begin(), configs.end(), [id](const CashierConfig& c) { return c.Id == id; });
         },
         ListPath);
     for (const CashierConfig& config : configs) {
         ServicePlaceState* servicePlace = servicePlaces.GetItem(config.TargetServicePlaceId);
         if (servicePlace == nullptr) {
-            throw Engine::ArgumentError(
-                "The cashier " + std::to_string(config.Id) + " serves the service place " +
-                std::to_string(config.TargetServicePlaceId) + ", which does not exist");
+            throw Engine::ArgumentError("The cashier " + std::to_string(config.Id) + " serves the service place " +
+                                        std::to_string(config.TargetServicePlaceId) + ", which does not exist");
         }
         const CashierStateData* saved = SavedValueRepair::Find(first, records, config.Id);
         CashierState& cashier =

@@ -13,8 +13,7 @@ GameCurrency::GameCurrency(const GameCurrencyStateData& data)
 }
 
 GameCurrencyStateData GameCurrency::GetStateData() const {
-    return GameCurrencyStateData{_gems.Value(),
-                                 Zelt::ScientificNotation::ScientificNotationData(_money.Value())};
+    return GameCurrencyStateData{_gems.Value(), Zelt::ScientificNotation::ScientificNotationData(_money.Value())};
 }
 
 } // namespace Game::Core

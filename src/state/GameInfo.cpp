@@ -2,21 +2,19 @@
 
 #include <climits>
 
+#include "core/SavedValueRepair.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "monetisation/Purchases.h"
 #include "settings/GameSettings.h"
-#include "core/SavedValueRepair.h"
 #include "state/configs/DesignData.h"
 
 namespace Game::Core {
 
 GameInfo::GameInfo() = default;
 
-GameInfo::~GameInfo() {
-    Release();
-}
+GameInfo::~GameInfo() { Release(); }
 
 void GameInfo::Init(const GameInfoStateData& data) {
     if (_isLoaded) {
@@ -59,8 +57,8 @@ PurchasesStateData GameInfo::CleanPurchases(const PurchasesStateData& data) {
     PurchasesStateData clean = data;
     clean.PurchaseCounterValue =
         SavedValueRepair::Within(clean.PurchaseCounterValue, 0, INT_MAX, "Purchases.PurchaseCounterValue");
-    clean.DisabledAds.AdsCouponsCount = SavedValueRepair::Within(
-        clean.DisabledAds.AdsCouponsCount, 0, INT_MAX, "Purchases.DisabledAds.AdsCouponsCount");
+    clean.DisabledAds.AdsCouponsCount = SavedValueRepair::Within(clean.DisabledAds.AdsCouponsCount, 0, INT_MAX,
+                                                                 "Purchases.DisabledAds.AdsCouponsCount");
     return clean;
 }
 
@@ -86,9 +84,7 @@ GameInfoStateData GameInfo::GetStateData() {
     return data;
 }
 
-void GameInfo::OnDestroy() {
-    Release();
-}
+void GameInfo::OnDestroy() { Release(); }
 
 void GameInfo::Release() {
     _isLoaded = false;

@@ -19,15 +19,13 @@ public:
 
     float Multiplier() const { return _bonusMultiplier + _baseMultiplier + _tempBonusMultiplier; }
     float TimeHours() const {
-        return static_cast<float>(static_cast<std::int64_t>(_bonusTimeHours) + _baseTimeHours) +
-               _tempBonusTimeHours;
+        return static_cast<float>(static_cast<std::int64_t>(_bonusTimeHours) + _baseTimeHours) + _tempBonusTimeHours;
     }
 
     void AddMultiplier(float value) { _bonusMultiplier += value; }
     // Wraps rather than overflows.
     void AddTimeHours(int value) {
-        _bonusTimeHours =
-            static_cast<int>(static_cast<unsigned>(_bonusTimeHours) + static_cast<unsigned>(value));
+        _bonusTimeHours = static_cast<int>(static_cast<unsigned>(_bonusTimeHours) + static_cast<unsigned>(value));
     }
     void AddTempMultiplier(float value) { _tempBonusMultiplier += value; }
     void AddTempTimeHours(float value) { _tempBonusTimeHours += value; }

@@ -11,21 +11,15 @@ PrestigeState::PrestigeState()
     _collection.ValueChanged().Add<&PrestigeState::CollectionOnValueChanged>(this);
 }
 
-PrestigeState::~PrestigeState() {
-    _collection.ValueChanged().Remove<&PrestigeState::CollectionOnValueChanged>(this);
-}
+PrestigeState::~PrestigeState() { _collection.ValueChanged().Remove<&PrestigeState::CollectionOnValueChanged>(this); }
 
 void PrestigeState::Add(Zelt::Common::Values::IValue<int>& value, bool isRecalculate) {
     _collection.Add(value, isRecalculate);
 }
 
-void PrestigeState::Recalculate() {
-    _collection.Recalculate();
-}
+void PrestigeState::Recalculate() { _collection.Recalculate(); }
 
-void PrestigeState::Destroy() {
-    _collection.Destroy();
-}
+void PrestigeState::Destroy() { _collection.Destroy(); }
 
 void PrestigeState::CollectionOnValueChanged(int value) {
     _value = value;

@@ -26,9 +26,8 @@ ProductStateData CleanRecord(const ProductConfig& config, std::span<const Produc
     // A level below the start level is raised to it by the level rules themselves; only a level
     // that no product can have is a fault.
     const std::size_t index = first.at(config.Id);
-    record.Level =
-        SavedValueRepair::Within(record.Level, 0, config.Upgradable.MaximumLevel,
-                                 SavedValueRepair::Field(SavedValueRepair::Item(ListPath, index), "Level"));
+    record.Level = SavedValueRepair::Within(record.Level, 0, config.Upgradable.MaximumLevel,
+                                            SavedValueRepair::Field(SavedValueRepair::Item(ListPath, index), "Level"));
     return record;
 }
 
@@ -49,8 +48,7 @@ ProductStateCollection::ProductStateCollection(std::span<const ProductConfig> co
     const auto first = SavedValueRepair::FirstOfEachId(
         records,
         [&](int id) {
-            return std::any_of(configs.begin(), configs.end(),
-                               [id](const ProductConfig& c) { return c.Id == id; });
+            return std::any_of(configs.begin(), configs.end(), [id](const ProductConfig& c) { return c.Id == id; });
         },
         ListPath);
     for (const ProductConfig* config : ordered) {

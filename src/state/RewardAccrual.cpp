@@ -58,7 +58,8 @@ void RewardAccrual::Build() {
     // The provider reads the store that is current at each Rebuild.
     _moneyProfitCalculator = std::make_unique<Monetisation::MoneyProfitCalculator>([this] {
         Core::BusinessState& business = _gameInfo->World().Business();
-        return Monetisation::MoneyProfitCalculator::Sources{&business.Products().AveragePrice(), &business.VisitorFlow()};
+        return Monetisation::MoneyProfitCalculator::Sources{&business.Products().AveragePrice(),
+                                                            &business.VisitorFlow()};
     });
     _gameInfo->Purchases().AdsBonuses().MoneyBonus().SetProfitCalculator(_moneyProfitCalculator.get());
 }
@@ -69,10 +70,17 @@ void RewardAccrual::Accrue(RewardType type, double reward) {
         throw Engine::InvalidOperationError("Rewards are paid out only once the game state is loaded");
     }
     switch (type) {
-    case RewardType::Null: break;
-    case RewardType::SoftCurrency: gameInfo->World().Currency().Money().Add(reward); break;
-    case RewardType::HardCurrency: gameInfo->World().Currency().Gems().Add(ToWholeAmount(reward)); break;
-    case RewardType::DisablingAds: gameInfo->Purchases().DisabledAds().Purchase(); break;
+    case RewardType::Null:
+        break;
+    case RewardType::SoftCurrency:
+        gameInfo->World().Currency().Money().Add(reward);
+        break;
+    case RewardType::HardCurrency:
+        gameInfo->World().Currency().Gems().Add(ToWholeAmount(reward));
+        break;
+    case RewardType::DisablingAds:
+        gameInfo->Purchases().DisabledAds().Purchase();
+        break;
     case RewardType::AdsCoupons:
         gameInfo->Purchases().DisabledAds().AdsCoupons().Add(ToWholeAmount(reward));
         break;

@@ -5,9 +5,8 @@
 namespace Game::Core {
 
 ServicePlaceState::ServicePlaceState(const ServicePlaceConfig& config, const ServicePlaceStateData& data)
-    : _config(config), _fillOpener(data.FillOpenPrice, config.OpenPrice, false),
-      _visitorsInside(data.VisitorsInside), _moneyStack(data.MoneyStackValue.ToDouble()),
-      _isOpen(data.IsOpen) {
+    : _config(config), _fillOpener(data.FillOpenPrice, config.OpenPrice, false), _visitorsInside(data.VisitorsInside),
+      _moneyStack(data.MoneyStackValue.ToDouble()), _isOpen(data.IsOpen) {
     _timer.Completed().Add<&ServicePlaceState::TimerOnCompleted>(this);
     if (_isOpen) {
         return;
@@ -36,9 +35,7 @@ bool ServicePlaceState::Serve() {
     return true;
 }
 
-void ServicePlaceState::StopService() {
-    _timer.Stop();
-}
+void ServicePlaceState::StopService() { _timer.Stop(); }
 
 ServicePlaceStateData ServicePlaceState::GetStateData() const {
     return ServicePlaceStateData{_config.Id, _isOpen, _fillOpener.Current(), _visitorsInside.GetStateData(),
@@ -55,8 +52,6 @@ void ServicePlaceState::FillOpenerOnFulled(bool isFull) {
     _openChanged.Raise(*this, true);
 }
 
-void ServicePlaceState::TimerOnCompleted() {
-    _serviced.Raise();
-}
+void ServicePlaceState::TimerOnCompleted() { _serviced.Raise(); }
 
 } // namespace Game::Core

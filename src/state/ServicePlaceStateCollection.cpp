@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "common/scientific_notation/ScientificNotationData.h"
-#include "state/ProductStateCollection.h"
 #include "core/SavedValueRepair.h"
+#include "state/ProductStateCollection.h"
 
 namespace Game::Core {
 
@@ -30,8 +30,7 @@ ServicePlaceStateData CleanRecord(const ServicePlaceConfig& config, const Produc
     clean.FillOpenPrice = SavedValueRepair::Within(clean.FillOpenPrice, 0.0, config.OpenPrice,
                                                    SavedValueRepair::Field(record, "FillOpenPrice"));
     const double money = clean.MoneyStackValue.ToDouble();
-    const double cleanMoney =
-        SavedValueRepair::Amount(money, SavedValueRepair::Field(record, "MoneyStackValue"));
+    const double cleanMoney = SavedValueRepair::Amount(money, SavedValueRepair::Field(record, "MoneyStackValue"));
     if (!(cleanMoney == money)) {
         clean.MoneyStackValue = Zelt::ScientificNotation::ScientificNotationData(cleanMoney);
     }

@@ -18,8 +18,7 @@ public:
     // visitors, no money). A repeated id throws Engine::ArgumentError. Saved values out of their
     // range are brought into it, records naming no place or repeating an id are dropped, and so are
     // the products of saved visitors that name no product, each with a warning (SavedValueRepair).
-    ServicePlaceStateCollection(std::span<const ServicePlaceConfig> configs,
-                                const ProductStateCollection& products,
+    ServicePlaceStateCollection(std::span<const ServicePlaceConfig> configs, const ProductStateCollection& products,
                                 const ServicePlaceStateCollectionData& data);
 
     ServicePlaceStateCollectionData GetStateData() const;

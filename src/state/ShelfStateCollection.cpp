@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/SavedValueRepair.h"
 #include "engine/core/Errors.h"
 #include "state/ProductStateCollection.h"
-#include "core/SavedValueRepair.h"
 
 namespace Game::Core {
 
@@ -16,8 +16,7 @@ constexpr std::string_view ListPath = "World.Business.Shelves";
 
 } // namespace
 
-ShelfStateData ShelfStateCollection::CleanRecord(const ShelfConfig& config,
-                                                 std::span<const ShelfStateData> records,
+ShelfStateData ShelfStateCollection::CleanRecord(const ShelfConfig& config, std::span<const ShelfStateData> records,
                                                  const std::map<int, std::size_t>& first) {
     const ShelfStateData* saved = SavedValueRepair::Find(first, records, config.Id);
     if (saved == nullptr) {
@@ -35,8 +34,7 @@ ShelfStateData ShelfStateCollection::CleanRecord(const ShelfConfig& config,
     return clean;
 }
 
-ShelfStateCollection::ShelfStateCollection(std::span<const ShelfConfig> configs,
-                                           ProductStateCollection& products,
+ShelfStateCollection::ShelfStateCollection(std::span<const ShelfConfig> configs, ProductStateCollection& products,
                                            const ShelfStateCollectionData& data)
     : _visitorsInside(VisitorsInsideState::CleanData(data.VisitorsInside, products,
                                                      SavedValueRepair::Field(ListPath, "VisitorsInside"))) {
@@ -44,8 +42,7 @@ ShelfStateCollection::ShelfStateCollection(std::span<const ShelfConfig> configs,
     const auto first = SavedValueRepair::FirstOfEachId(
         records,
         [&](int id) {
-            return std::any_of(configs.begin(), configs.end(),
-                               [id](const ShelfConfig& c) { return c.Id == id; });
+            return std::any_of(configs.begin(), configs.end(), [id](const ShelfConfig& c) { return c.Id == id; });
         },
         ListPath);
     try {
@@ -59,9 +56,7 @@ ShelfStateCollection::ShelfStateCollection(std::span<const ShelfConfig> configs,
     }
 }
 
-ShelfStateCollection::~ShelfStateCollection() {
-    Release();
-}
+ShelfStateCollection::~ShelfStateCollection() { Release(); }
 
 void ShelfStateCollection::AddShelf(const ShelfConfig& config, ProductStateCollection& products,
                                     const ShelfStateData& record) {

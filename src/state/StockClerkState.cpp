@@ -8,8 +8,8 @@ namespace Game::Core {
 
 StockClerkState::StockClerkState(const StockClerkConfig& config, Core::ProductState& product,
                                  const StockClerkStateData& data)
-    : _config(config), _product(&product), _level(1, std::numeric_limits<int>::max()),
-      _capacity(config.Capacity), _isOpen(product.IsOpen()), _isHire(data.IsHire) {
+    : _config(config), _product(&product), _level(1, std::numeric_limits<int>::max()), _capacity(config.Capacity),
+      _isOpen(product.IsOpen()), _isHire(data.IsHire) {
     if (!_isOpen) {
         _product->OpenChanged().Add<&StockClerkState::ProductOnOpenChanged>(this);
     }

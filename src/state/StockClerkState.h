@@ -14,8 +14,7 @@ class ProductState;
 // the hire flag, only ever goes from false to true. The product must outlive the clerk.
 class StockClerkState {
 public:
-    StockClerkState(const StockClerkConfig& config, Core::ProductState& product,
-                    const StockClerkStateData& data);
+    StockClerkState(const StockClerkConfig& config, Core::ProductState& product, const StockClerkStateData& data);
     ~StockClerkState();
     StockClerkState(const StockClerkState&) = delete;
     StockClerkState& operator=(const StockClerkState&) = delete;

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/SavedValueRepair.h"
 #include "engine/core/Errors.h"
 #include "state/ProductStateCollection.h"
-#include "core/SavedValueRepair.h"
 
 namespace Game::Core {
 
@@ -32,16 +32,14 @@ StockClerkStateCollection::StockClerkStateCollection(std::span<const StockClerkC
     const auto first = SavedValueRepair::FirstOfEachId(
         records,
         [&](int id) {
-            return std::any_of(configs.begin(), configs.end(),
-                               [id](const StockClerkConfig& c) { return c.Id == id; });
+            return std::any_of(configs.begin(), configs.end(), [id](const StockClerkConfig& c) { return c.Id == id; });
         },
         ListPath);
     for (const StockClerkConfig* config : ordered) {
         ProductState* product = products.GetItem(config->TargetProductId);
         if (product == nullptr) {
-            throw Engine::ArgumentError("The stock clerk " + std::to_string(config->Id) +
-                                        " carries the product " + std::to_string(config->TargetProductId) +
-                                        ", which does not exist");
+            throw Engine::ArgumentError("The stock clerk " + std::to_string(config->Id) + " carries the product " +
+                                        std::to_string(config->TargetProductId) + ", which does not exist");
         }
         const StockClerkStateData* saved = SavedValueRepair::Find(first, records, config->Id);
         StockClerkState& stockClerk =

@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "engine/core/Clock.h"
 #include "core/SavedValueRepair.h"
+#include "engine/core/Clock.h"
 
 namespace Game::Core {
 

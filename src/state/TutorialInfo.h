@@ -8,8 +8,7 @@ namespace Game::Core {
 // Whether the tutorial is done. It is completed once and stays completed.
 class TutorialInfo {
 public:
-    explicit TutorialInfo(const TutorialInfoStateData& data)
-        : _isTutorialCompleted(data.IsTutorialCompleted) {}
+    explicit TutorialInfo(const TutorialInfoStateData& data) : _isTutorialCompleted(data.IsTutorialCompleted) {}
     TutorialInfo(const TutorialInfo&) = delete;
     TutorialInfo& operator=(const TutorialInfo&) = delete;
 

@@ -15,9 +15,7 @@ VisitorFlow::~VisitorFlow() {
     _shelves->OpenCounter().ValueChanged().Remove<&VisitorFlow::OpenCounterOnValueChanged>(this);
 }
 
-void VisitorFlow::OpenCounterOnValueChanged(int openShelves) {
-    Recalculate(openShelves);
-}
+void VisitorFlow::OpenCounterOnValueChanged(int openShelves) { Recalculate(openShelves); }
 
 void VisitorFlow::Recalculate(int openShelves) {
     const int allShelves = _shelves->Count();

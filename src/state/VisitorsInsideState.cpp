@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "core/SavedValueRepair.h"
 #include "engine/core/Errors.h"
 #include "state/ProductStateCollection.h"
-#include "core/SavedValueRepair.h"
 
 namespace Game::Core {
 
 VisitorsInsideState::VisitorsInsideState(const VisitorsInsideStateData& data) : LoadData(data) {}
 
 VisitorsInsideStateData VisitorsInsideState::CleanData(const VisitorsInsideStateData& data,
-                                                       const ProductStateCollection& products,
-                                                       std::string_view path) {
+                                                       const ProductStateCollection& products, std::string_view path) {
     VisitorsInsideStateData clean;
     clean.Content.reserve(data.Content.size());
     for (std::size_t visitor = 0; visitor < data.Content.size(); ++visitor) {
@@ -26,17 +25,15 @@ VisitorsInsideStateData VisitorsInsideState::CleanData(const VisitorsInsideState
                 continue;
             }
             SavedValueRepair::Replaced(
-                SavedValueRepair::Item(
-                    SavedValueRepair::Field(SavedValueRepair::Item(path, visitor), "productIds"), index),
+                SavedValueRepair::Item(SavedValueRepair::Field(SavedValueRepair::Item(path, visitor), "productIds"),
+                                       index),
                 std::to_string(productIds[index]), "left out");
         }
     }
     return clean;
 }
 
-void VisitorsInsideState::AddVisitor(Visitors::Common::Visitor& visitor) {
-    _visitors.push_back(&visitor);
-}
+void VisitorsInsideState::AddVisitor(Visitors::Common::Visitor& visitor) { _visitors.push_back(&visitor); }
 
 void VisitorsInsideState::RemoveVisitor(Visitors::Common::Visitor& visitor) {
     const auto position = std::find(_visitors.begin(), _visitors.end(), &visitor);
@@ -53,8 +50,7 @@ VisitorsInsideStateData VisitorsInsideState::GetStateData() const {
         return data;
     }
     if (_productIdsReader == nullptr) {
-        throw Engine::InvalidOperationError(
-            "The visitors inside cannot be saved: no reader of their products is set");
+        throw Engine::InvalidOperationError("The visitors inside cannot be saved: no reader of their products is set");
     }
     for (const Visitors::Common::Visitor* visitor : _visitors) {
         const std::span<const int> productIds = _productIdsReader(*visitor);

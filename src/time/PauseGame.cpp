@@ -12,9 +12,7 @@ void PauseGame::OnAwake() {
 }
 
 // A duplicate that removed itself never subscribed; removing it again does nothing.
-void PauseGame::OnDestroy() {
-    Engine::Application::PauseChanged().Remove<&PauseGame::ApplicationOnPauseChanged>(this);
-}
+void PauseGame::OnDestroy() { Engine::Application::PauseChanged().Remove<&PauseGame::ApplicationOnPauseChanged>(this); }
 
 void PauseGame::ApplicationOnPauseChanged(bool paused) {
     if (paused) {

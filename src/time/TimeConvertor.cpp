@@ -114,8 +114,8 @@ double RoundToHundredths(double value) {
 }
 
 // "{a}{unitA}{separator}{b:D2}{unitB}", the first value plain or padded.
-void AppendPair(std::string& out, std::int64_t a, bool padFirst, const std::string& unitA,
-                const char* separator, std::int64_t b, const std::string& unitB) {
+void AppendPair(std::string& out, std::int64_t a, bool padFirst, const std::string& unitA, const char* separator,
+                std::int64_t b, const std::string& unitB) {
     if (padFirst) {
         AppendTwoDigits(out, a);
     } else {
@@ -141,10 +141,10 @@ std::string TimeConvertor::ToString(double seconds, TimeFormat type) {
     const std::string& h = units.Hour.Value();
     const std::string& m = units.Minute.Value();
     const std::string& sec = units.Second.Value();
-    const Split t = SplitSeconds(TruncateSeconds<std::int64_t>(seconds), _secondsPerDay, _secondsPerHour,
-                                 _secondsPerMinute);
-    const Split t32 = SplitSeconds(TruncateSeconds<std::int32_t>(seconds), _secondsPerDay, _secondsPerHour,
-                                   _secondsPerMinute);
+    const Split t =
+        SplitSeconds(TruncateSeconds<std::int64_t>(seconds), _secondsPerDay, _secondsPerHour, _secondsPerMinute);
+    const Split t32 =
+        SplitSeconds(TruncateSeconds<std::int32_t>(seconds), _secondsPerDay, _secondsPerHour, _secondsPerMinute);
     std::string text;
     switch (type) {
     case TimeFormat::TwoValuesWithText:
@@ -209,8 +209,8 @@ std::string TimeConvertor::ToString(double seconds, TimeFormat type) {
 
 std::string TimeConvertor::GetStringTime(double seconds) {
     UnitTexts& units = Units();
-    const Split t = SplitSeconds(TruncateSeconds<std::int32_t>(seconds), _secondsPerDay, _secondsPerHour,
-                                 _secondsPerMinute);
+    const Split t =
+        SplitSeconds(TruncateSeconds<std::int32_t>(seconds), _secondsPerDay, _secondsPerHour, _secondsPerMinute);
     std::string text;
     if (t.Days != 0) {
         AppendPair(text, t.Days, false, units.Day.Value(), " : ", t.Hours, units.Hour.Value());

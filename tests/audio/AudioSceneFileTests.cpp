@@ -1,21 +1,20 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "audio/Audio.h"
 #include "audio/Music.h"
 #include "audio/TapOnButton.h"
-#include "game/GameComponents.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialization/SceneFiles.h"
+#include "game/GameComponents.h"
+#include "support/TemporaryFolder.h"
 #include "ui/settings/AnimationsSettingsDisplay.h"
 #include "ui/settings/AudioSettingsDisplay.h"
-#include "support/TemporaryFolder.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,9 +10,9 @@
 #include "engine/serialization/DataValue.h"
 #include "engine/serialization/FieldAccess.h"
 #include "engine/serialization/SceneFileError.h"
-#include "support/audio/SoundSceneSupport.h"
 #include "engine/ui/Slider.h"
 #include "settings/GameSettingsData.h"
+#include "support/audio/SoundSceneSupport.h"
 #include "support/engine/audio/AudioTestSupport.h"
 
 namespace {

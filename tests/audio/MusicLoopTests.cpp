@@ -1,17 +1,16 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
 #include "audio/Music.h"
-#include "game/GameComponents.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialization/FieldAccess.h"
+#include "game/GameComponents.h"
 #include "support/engine/audio/AudioTestSupport.h"
 
 namespace {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "common/DeviceType.h"
@@ -32,15 +31,12 @@ void ExpectLookups(const NameCase<T> (&cases)[N]) {
 TEST(Enums, FindsEveryDeclaredNameExactly) {
     const NameCase<GenderType> genders[] = {
         {"Null", GenderType::Null}, {"Male", GenderType::Male}, {"Female", GenderType::Female}};
-    const NameCase<DeviceType> devices[] = {{"Null", DeviceType::Null},
-                                            {"PC", DeviceType::PC},
-                                            {"Android", DeviceType::Android},
-                                            {"IOS", DeviceType::IOS}};
-    const NameCase<RarityType> rarities[] = {
-        {"Null", RarityType::Null},         {"Common", RarityType::Common},
-        {"Uncommon", RarityType::Uncommon}, {"Rare", RarityType::Rare},
-        {"Epic", RarityType::Epic},         {"Legendary", RarityType::Legendary},
-        {"Mythical", RarityType::Mythical}};
+    const NameCase<DeviceType> devices[] = {
+        {"Null", DeviceType::Null}, {"PC", DeviceType::PC}, {"Android", DeviceType::Android}, {"IOS", DeviceType::IOS}};
+    const NameCase<RarityType> rarities[] = {{"Null", RarityType::Null},         {"Common", RarityType::Common},
+                                             {"Uncommon", RarityType::Uncommon}, {"Rare", RarityType::Rare},
+                                             {"Epic", RarityType::Epic},         {"Legendary", RarityType::Legendary},
+                                             {"Mythical", RarityType::Mythical}};
     const NameCase<DirectionType> directions[] = {{"NULL", DirectionType::Null},
                                                   {"Up", DirectionType::Up},
                                                   {"Right", DirectionType::Right},
@@ -60,15 +56,12 @@ TEST(Enums, DeclarationOrderGivesTheValues) {
 }
 
 TEST(Enums, UnknownOrDifferentlyCasedTextGivesTheZeroValue) {
-    const NameCase<GenderType> genders[] = {{"male", GenderType::Null},
-                                            {"MALE", GenderType::Null},
-                                            {" Male", GenderType::Null},
-                                            {"", GenderType::Null}};
+    const NameCase<GenderType> genders[] = {
+        {"male", GenderType::Null}, {"MALE", GenderType::Null}, {" Male", GenderType::Null}, {"", GenderType::Null}};
     const NameCase<DirectionType> directions[] = {{"Null", DirectionType::Null}, {"up", DirectionType::Null}};
     ExpectLookups(genders);
     ExpectLookups(directions);
-    EXPECT_EQ(Enums::GetType<RarityType>(std::string("Epic")), RarityType::Epic)
-        << "std::string texts must work too";
+    EXPECT_EQ(Enums::GetType<RarityType>(std::string("Epic")), RarityType::Epic) << "std::string texts must work too";
 }
 
 TEST(Enums, NullTextIsRefused) {

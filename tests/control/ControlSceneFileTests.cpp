@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "control/ControlUpdater.h"
 #include "control/KeyboardControl.h"
@@ -8,16 +7,16 @@
 #include "control/TouchControl.h"
 #include "control/ZeltInput.h"
 #include "control/camera/CameraFollow.h"
-#include "world/player/PlayerSelectableArea.h"
-#include "world/player/PlayerSelectableGroup.h"
-#include "game/GameComponents.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/headless/ScriptedInput.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialization/SceneFiles.h"
+#include "game/GameComponents.h"
 #include "support/TemporaryFolder.h"
 #include "world/player/Player.h"
+#include "world/player/PlayerSelectableArea.h"
+#include "world/player/PlayerSelectableGroup.h"
 
 namespace {
 
@@ -62,7 +61,8 @@ TEST(ControlComponents, LoadFromASceneFileAndWorkTogether) {
 
     auto* group = scene.Find("Counter")->GetComponent<Game::Selectable::PlayerSelectableGroup>();
     ASSERT_EQ(group->Areas().size(), 2u);
-    EXPECT_EQ(group->Areas()[1].Get(), scene.Find("Counter/Right")->GetComponent<Game::Selectable::PlayerSelectableArea>());
+    EXPECT_EQ(group->Areas()[1].Get(),
+              scene.Find("Counter/Right")->GetComponent<Game::Selectable::PlayerSelectableArea>());
     group->Areas()[0]->ColliderEntered(*scene.Find("Player"));
     EXPECT_EQ(group->Areas()[0]->Player(), scene.Find("Player")->GetComponent<Game::GameWorld::Player>());
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -72,7 +71,7 @@ TEST(ControlUpdater, RaisesExactlyOneEventEachFrameAndSwitchesInputOnWhenCreated
         char expected;
     };
     const Frame frames[] = {
-        {false, false, true, 'U'}, {true, false, true, 'L'},  {false, true, true, 'L'},
+        {false, false, true, 'U'},  {true, false, true, 'L'}, {false, true, true, 'L'},
         {false, false, false, 'L'}, {true, true, false, 'L'}, {false, false, true, 'U'},
     };
     std::string expected;

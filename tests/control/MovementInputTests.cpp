@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "engine/input/Key.h"
@@ -212,9 +211,15 @@ TEST(MovementInputControl, EveryLockStopsTheCharacterAndHidesTheJoystick) {
         ASSERT_TRUE(rig.JoystickShown());
 
         switch (c.lock) {
-        case Lock::Locked: rig.updater->SetIsLocked(true); break;
-        case Lock::WindowShown: rig.windows.Shown = true; break;
-        case Lock::InputOff: Zelt::ZeltInput::SetIsEnabled(false); break;
+        case Lock::Locked:
+            rig.updater->SetIsLocked(true);
+            break;
+        case Lock::WindowShown:
+            rig.windows.Shown = true;
+            break;
+        case Lock::InputOff:
+            Zelt::ZeltInput::SetIsEnabled(false);
+            break;
         }
         rig.input.MoveTouch(0, ControlRig::OnField + Vector2(0.0f, 90.0f));
         rig.Step();

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "core/GameFocus.h"
@@ -12,8 +11,8 @@ using Zelt::GameFocus;
 
 struct FocusCase {
     const char* name;
-    std::vector<int> reports;     // the values handed to SetFocus, in order
-    std::vector<bool> raised;     // what Changed is expected to carry
+    std::vector<int> reports; // the values handed to SetFocus, in order
+    std::vector<bool> raised; // what Changed is expected to carry
     bool finallyActive;
 };
 

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <climits>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "core/UniqueIdGenerator.h"
@@ -28,8 +27,8 @@ TEST_F(UniqueIds, GeneratorContinuesFromTheSavedValue) {
         int lastAfterwards;
     };
     const Case cases[] = {
-        {0, {1, 2, 3}, 4},   // nothing saved yet
-        {57, {57, 58}, 59},  // the saved value is the next id
+        {0, {1, 2, 3}, 4},  // nothing saved yet
+        {57, {57, 58}, 59}, // the saved value is the next id
         {1, {1}, 2},
         {INT_MAX, {INT_MAX}, INT_MIN}, // wraps instead of overflowing
     };

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -30,8 +29,12 @@ TEST(GameComponents, AreRegisteredWithTheirDesignerFields) {
         std::vector<std::string> Fields;
     };
     const Case cases[] = {
-        {"TimerTicker", {"_interval"}}, {"FPSInstaller", {"_countFPS"}}, {"RandomRotation", {"_step"}},
-        {"GlobalUpdate", {}},           {"StartupDeactivator", {}},      {"GameFocus", {}},
+        {"TimerTicker", {"_interval"}},
+        {"FPSInstaller", {"_countFPS"}},
+        {"RandomRotation", {"_step"}},
+        {"GlobalUpdate", {}},
+        {"StartupDeactivator", {}},
+        {"GameFocus", {}},
         {"PauseGame", {}},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,8 +39,7 @@ TEST(TextFormat, FillsNumberedPlaceholdersAndLeavesEverythingElse) {
         {"plain", "plain"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Zelt::Localization::Format(c.Pattern, values), c.Expected)
-            << "pattern \"" << c.Pattern << "\"";
+        EXPECT_EQ(Zelt::Localization::Format(c.Pattern, values), c.Expected) << "pattern \"" << c.Pattern << "\"";
     }
     EXPECT_EQ(Zelt::Localization::Format("Level {0}", {}), "Level {0}") << "no values: the pattern stays";
 }
@@ -64,8 +62,7 @@ TEST_F(FormattedLocalizedValueTest, ShowsTheValueInThePatternOfEachLanguage) {
     EXPECT_EQ(level.Value(), "Level 5");
 
     localization.SetLanguage(Languages::German);
-    EXPECT_EQ(level.Value(), "Stufe 5")
-        << "a language change must format the same value into the new pattern";
+    EXPECT_EQ(level.Value(), "Stufe 5") << "a language change must format the same value into the new pattern";
     localization.SetLanguage(Languages::Russian);
     EXPECT_EQ(level.Value(), "Уровень 5");
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <ostream>
 #include <string>
@@ -61,7 +60,8 @@ protected:
         Engine::SetDeviceLanguageOverride(std::nullopt);
     }
 
-    template <typename Determinant = MobileLanguageDeterminant> Localization& CreateLocalization() {
+    template <typename Determinant = MobileLanguageDeterminant>
+    Localization& CreateLocalization() {
         // Designer data is set before the node is activated, as a scene loader does.
         Engine::Node& node = _scene.CreateNode("Localization");
         node.SetActive(false);
@@ -88,23 +88,17 @@ struct Choice {
 
 const Choice Choices[] = {
     {"DeviceGermanAutomatic", SystemLanguage::German, Automatic(), Languages::German, 15, "Hallo"},
-    {"DeviceJapaneseHasNoTable", SystemLanguage::Japanese, Automatic(), Languages::English, Japanese,
-     "Hello"},
+    {"DeviceJapaneseHasNoTable", SystemLanguage::Japanese, Automatic(), Languages::English, Japanese, "Hello"},
     {"DeviceUnknownHasNoTable", SystemLanguage::Unknown, Automatic(), Languages::English, 42, "Hello"},
-    {"SavedBelarusianGivesRussian", SystemLanguage::German, Chosen(Belarusian), Languages::Russian, 30,
-     "Привет"},
+    {"SavedBelarusianGivesRussian", SystemLanguage::German, Chosen(Belarusian), Languages::Russian, 30, "Привет"},
     {"SavedGermanOverTheDevice", SystemLanguage::Russian, Chosen(15), Languages::German, 15, "Hallo"},
-    {"SavedUnsupportedGivesEnglish", SystemLanguage::German, Chosen(Japanese), Languages::English, 10,
-     "Hello"},
+    {"SavedUnsupportedGivesEnglish", SystemLanguage::German, Chosen(Japanese), Languages::English, 10, "Hello"},
     {"SavedFrenchWithoutTable", SystemLanguage::German, Chosen(14), Languages::English, 14, "Hello"},
 };
 
-void PrintTo(const Choice& choice, std::ostream* out) {
-    *out << choice.Name;
-}
+void PrintTo(const Choice& choice, std::ostream* out) { *out << choice.Name; }
 
-class LanguageChoice : public LanguageChoiceTest,
-                       public testing::WithParamInterface<std::tuple<Choice, bool>> {};
+class LanguageChoice : public LanguageChoiceTest, public testing::WithParamInterface<std::tuple<Choice, bool>> {};
 
 // The same choice whether the settings are loaded before the Localization wakes, or after it.
 TEST_P(LanguageChoice, FollowsTheSettingsAndTheDevice) {
@@ -115,8 +109,7 @@ TEST_P(LanguageChoice, FollowsTheSettingsAndTheDevice) {
     }
     Localization& localization = CreateLocalization();
     if (!settingsFirst) {
-        EXPECT_EQ(localization.Language(), std::nullopt)
-            << "a language was chosen before the settings were loaded";
+        EXPECT_EQ(localization.Language(), std::nullopt) << "a language was chosen before the settings were loaded";
         EXPECT_EQ(localization.GetValue("greeting"), std::optional<std::string>("Hello"))
             << "English must be shown while the settings load";
         _settings.Init(choice.Saved);
@@ -126,8 +119,7 @@ TEST_P(LanguageChoice, FollowsTheSettingsAndTheDevice) {
     EXPECT_EQ(static_cast<int>(_settings.Language()), choice.ExpectSettingsLanguage);
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, LanguageChoice,
-                         testing::Combine(testing::ValuesIn(Choices), testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Choices, LanguageChoice, testing::Combine(testing::ValuesIn(Choices), testing::Bool()),
                          [](const testing::TestParamInfo<LanguageChoice::ParamType>& testInfo) {
                              return std::string(std::get<0>(testInfo.param).Name) +
                                     (std::get<1>(testInfo.param) ? "_SettingsFirst" : "_SettingsLater");
@@ -142,10 +134,8 @@ TEST_F(LanguageChoiceTest, WaitsForTheSettingsOnceAndStopsWaitingWhenDestroyed) 
     EXPECT_EQ(GameSettings::Loaded().Count(), 1u) << "the Localization must wait for the settings";
 
     _settings.Init(Automatic());
-    EXPECT_EQ(changes, std::vector<std::string>{"Hallo"})
-        << "the language must change once the settings load";
-    EXPECT_EQ(GameSettings::Loaded().Count(), 0u)
-        << "the Localization kept waiting after the settings loaded";
+    EXPECT_EQ(changes, std::vector<std::string>{"Hallo"}) << "the language must change once the settings load";
+    EXPECT_EQ(GameSettings::Loaded().Count(), 0u) << "the Localization kept waiting after the settings loaded";
 
     // A new run of the scene: settings not loaded yet, and a new Localization waiting for them.
     Engine::DestroyImmediate(_settings.GetNode());
@@ -179,13 +169,11 @@ TEST_F(LanguageChoiceTest, ChoosingALanguageAndGoingBackToTheDevice) {
     EXPECT_EQ(_settings.Language(), Languages::Russian) << "the choice must go into the settings";
     EXPECT_EQ(_settings.GetData().Langauge, 30);
     localization.SetDefaultLanguage();
-    EXPECT_EQ(localization.Language(), Languages::Russian)
-        << "with automatic choice off the chosen language stays";
+    EXPECT_EQ(localization.Language(), Languages::Russian) << "with automatic choice off the chosen language stays";
 
     _settings.SetIsAutoLanguage(true);
     localization.SetDefaultLanguage();
-    EXPECT_EQ(localization.Language(), Languages::German)
-        << "the system item must bring the device language back";
+    EXPECT_EQ(localization.Language(), Languages::German) << "the system item must bring the device language back";
     EXPECT_EQ(localization.GetValue("greeting"), std::optional<std::string>("Hallo"));
 }
 

@@ -1,21 +1,19 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstddef>
+#include <gtest/gtest.h>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
-#include "settings/Languages.h"
 #include "localization/Localization.h"
+#include "settings/Languages.h"
 
 namespace {
 
@@ -47,8 +45,8 @@ struct RawTable {
     for (const nlohmann::json& node : json["Values"]) {
         if (!node.is_object() || !node.contains("Key") || !node["Key"].is_string() || !node.contains("Value") ||
             !node["Value"].is_string()) {
-            return ::testing::AssertionFailure() << path << " has an entry without a string Key and Value: "
-                                                 << node.dump();
+            return ::testing::AssertionFailure()
+                   << path << " has an entry without a string Key and Value: " << node.dump();
         }
         const std::string key = node["Key"].get<std::string>();
         const std::string value = node["Value"].get<std::string>();
@@ -155,8 +153,9 @@ TEST_F(LanguageTables, LocalizationLoadsEachTableWithoutFallingBack) {
         for (const auto& [key, value] : _english.ByKey) {
             EXPECT_EQ(localization.GetValue(key), table.ByKey[key]) << "the loaded text of [" << key << "] is wrong";
         }
-        EXPECT_TRUE(log.Entries().empty()) << "loading the table or looking its keys up logged: "
-                                           << Joined(log.Warnings()) << " " << Joined(log.Errors());
+        EXPECT_TRUE(log.Entries().empty())
+            << "loading the table or looking its keys up logged: " << Joined(log.Warnings()) << " "
+            << Joined(log.Errors());
     }
 }
 
@@ -168,16 +167,16 @@ struct TranslationCase {
 TEST_F(LanguageTables, TablesAreTranslatedNotCopiedFromEnglish) {
     // Russian and Turkish across the whole interface; the others on texts that no language
     // writes the way English does.
-    const std::vector<std::string> everyPart = {"short.day",   "short.hour",         "settings.title", "settings.music",
-                                                "settings.on", "settings.off",       "language.title", "language.device",
-                                                "shop.title",  "shop.buy",           "shop.upgrade",   "shop.level",
-                                                "shop.hire",   "progress.time_left", "common.close",   "common.loading"};
-    const std::vector<std::string> sentences = {"settings.title", "language.device", "shop.upgrade", "shop.level",
-                                                "progress.time_left", "common.close", "common.loading"};
+    const std::vector<std::string> everyPart = {
+        "short.day",      "short.hour",         "settings.title", "settings.music", "settings.on",  "settings.off",
+        "language.title", "language.device",    "shop.title",     "shop.buy",       "shop.upgrade", "shop.level",
+        "shop.hire",      "progress.time_left", "common.close",   "common.loading"};
+    const std::vector<std::string> sentences = {"settings.title",     "language.device", "shop.upgrade",  "shop.level",
+                                                "progress.time_left", "common.close",    "common.loading"};
     const TranslationCase cases[] = {
-        {Languages::Russian, everyPart}, {Languages::Turkish, everyPart},    {Languages::German, sentences},
+        {Languages::Russian, everyPart},    {Languages::Turkish, everyPart}, {Languages::German, sentences},
         {Languages::Portuguese, sentences}, {Languages::Spanish, sentences}, {Languages::Indonesian, sentences},
-        {Languages::French, sentences},  {Languages::Polish, sentences},     {Languages::Italian, sentences},
+        {Languages::French, sentences},     {Languages::Polish, sentences},  {Languages::Italian, sentences},
     };
     for (const TranslationCase& c : cases) {
         SCOPED_TRACE(Name(c.Language));

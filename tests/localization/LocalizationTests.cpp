@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,8 +32,7 @@ TEST(Localization, WakesInEnglishWithTheShippedTable) {
     ASSERT_EQ(Engine::Resources::Root(), Engine::Resources::DefaultRoot());
     LocalizationScene world;
     Localization& localization = world.Create();
-    EXPECT_EQ(localization.Language(), std::nullopt)
-        << "no language may be chosen before the settings are loaded";
+    EXPECT_EQ(localization.Language(), std::nullopt) << "no language may be chosen before the settings are loaded";
     const std::pair<const char*, const char*> units[] = {
         {"short.day", "d"}, {"short.hour", "h"}, {"short.minute", "m"}, {"short.second", "s"}};
     for (const auto& [key, text] : units) {
@@ -60,7 +58,7 @@ TEST(Localization, LooksKeysUpExactlyAndWarnsAboutMissingOnes) {
         << "the lookup is exact; a missing key reads as itself";
     EXPECT_EQ(localization.GetValue("Shop_Title"), std::optional<std::string>("Shop_Title"));
     EXPECT_EQ(log.Warnings(), (std::vector<std::string>{"[Localization] Key Not Found: [Shop_Title]",
-                                                         "[Localization] Key Not Found: [Shop_Title]"}))
+                                                        "[Localization] Key Not Found: [Shop_Title]"}))
         << "every lookup of a missing key must warn";
 }
 
@@ -108,19 +106,16 @@ TEST(Localization, KeepsTheFirstOfKeysThatCollideWhenLowerCased) {
     ASSERT_EQ(log.Errors().size(), 1u) << "a table with a repeated key must be reported";
     EXPECT_NE(log.Errors()[0].find("Localization/English"), std::string::npos)
         << "the error must name the table: " << log.Errors()[0];
-    EXPECT_NE(log.Errors()[0].find("[title]"), std::string::npos)
-        << "the error must name the key: " << log.Errors()[0];
-    EXPECT_EQ(localization.GetValue("title"), std::optional<std::string>("Title"))
-        << "the first of the two must win";
+    EXPECT_NE(log.Errors()[0].find("[title]"), std::string::npos) << "the error must name the key: " << log.Errors()[0];
+    EXPECT_EQ(localization.GetValue("title"), std::optional<std::string>("Title")) << "the first of the two must win";
     EXPECT_EQ(localization.GetValue("next"), std::optional<std::string>("Next"))
         << "the entries after the repeated key were lost";
 }
 
 TEST(Localization, LeavesOutEntriesWithoutAKey) {
     TableFolder tables;
-    tables.Write(
-        "English",
-        "{\"Values\": [{\"Value\": \"orphan\"}, 7, {\"Key\": 3}, {\"Key\": \"kept\", \"Value\": \"Kept\"}]}");
+    tables.Write("English",
+                 "{\"Values\": [{\"Value\": \"orphan\"}, 7, {\"Key\": 3}, {\"Key\": \"kept\", \"Value\": \"Kept\"}]}");
     Engine::LogCapture log;
     LocalizationScene world;
     Localization& localization = world.Create();

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -10,10 +9,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/serialization/FieldAccess.h"
 #include "engine/ui/Text.h"
+#include "game/GameComponents.h"
 #include "localization/FormattedLocalizedText.h"
 #include "localization/Localization.h"
 #include "localization/LocalizedText.h"
-#include "game/GameComponents.h"
 #include "support/localization/TableFolder.h"
 
 namespace {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "common/values/DoubleValue.h"
@@ -111,8 +110,7 @@ TEST_F(MoneyBonusTest, DecliningPausesAStandingOfferOnly) {
 
         local.Advance(c.declineAt);
         bonus.OnCanceled();
-        EXPECT_EQ(watched, c.expectWatched ? 1 : 0)
-            << "Watched must be raised exactly when the pause restarts";
+        EXPECT_EQ(watched, c.expectWatched ? 1 : 0) << "Watched must be raised exactly when the pause restarts";
 
         local.SetUtcNow(Noon.AddSeconds(c.readyAt - 0.1));
         EXPECT_FALSE(bonus.IsReady()) << "the offer came back too early";
@@ -196,7 +194,9 @@ TEST(ProfitCalculators, MoneyCalculatorTakesNewSourcesOnlyOnRebuild) {
 TEST(ProfitCalculators, MoneyCalculatorRefusesMissingSources) {
     DoubleValue price(10.0);
     EXPECT_THROW(MoneyProfitCalculator(MoneyProfitCalculator::SourcesProvider{}), Engine::ArgumentError);
-    EXPECT_THROW(MoneyProfitCalculator([&] { return MoneyProfitCalculator::Sources{&price, nullptr}; }),
+    EXPECT_THROW(MoneyProfitCalculator([&] {
+                     return MoneyProfitCalculator::Sources{&price, nullptr};
+                 }),
                  Engine::ArgumentError);
 
     bool missing = false;

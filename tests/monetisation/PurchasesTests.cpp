@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -7,8 +6,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "monetisation/Purchases.h"
-#include "monetisation/RewardType.h"
 #include "monetisation/PurchasesStateData.h"
+#include "monetisation/RewardType.h"
 
 namespace {
 
@@ -56,8 +55,7 @@ TEST_F(PurchasesTest, FullScreenAdsAreWantedOnlyFromPlayersWhoBoughtNothing) {
         SCOPED_TRACE(c.name);
         Purchases purchases(c.data);
         EXPECT_EQ(Purchases::Instance(), &purchases) << "the purchase record did not register itself";
-        EXPECT_EQ(DisabledAds::Instance(), &purchases.DisabledAds())
-            << "its ad-removal state is not the instance";
+        EXPECT_EQ(DisabledAds::Instance(), &purchases.DisabledAds()) << "its ad-removal state is not the instance";
         EXPECT_EQ(purchases.PurchaseCounter().Value(), c.data.PurchaseCounterValue);
         EXPECT_EQ(purchases.DisabledAds().FullScreenAdState().IsActive(), c.expectFullScreen);
     }
@@ -66,8 +64,7 @@ TEST_F(PurchasesTest, FullScreenAdsAreWantedOnlyFromPlayersWhoBoughtNothing) {
 TEST_F(PurchasesTest, TheFirstChangeOfTheCounterEndsFullScreenAdsForGood) {
     Purchases purchases(Record(0, false, 0));
     std::vector<bool> raised;
-    purchases.DisabledAds().FullScreenAdState().ActiveChanged().Add(
-        [&](bool active) { raised.push_back(active); });
+    purchases.DisabledAds().FullScreenAdState().ActiveChanged().Add([&](bool active) { raised.push_back(active); });
 
     purchases.PurchaseCounter().Add(1);
     EXPECT_FALSE(purchases.DisabledAds().FullScreenAdState().IsActive());
@@ -83,14 +80,13 @@ TEST_F(PurchasesTest, EveryAdRemovalPurchaseIsCounted) {
     purchases.DisabledAds().Purchased().Add([&] { log.push_back("DisabledAds.Purchased"); });
     purchases.Purchased().Add(
         [&] { log.push_back("Purchased " + std::to_string(purchases.PurchaseCounter().Value())); });
-    purchases.DisabledAds().FullScreenAdState().ActiveChanged().Add(
-        [&](bool) { log.push_back("ActiveChanged"); });
+    purchases.DisabledAds().FullScreenAdState().ActiveChanged().Add([&](bool) { log.push_back("ActiveChanged"); });
 
     purchases.DisabledAds().Purchase();
     purchases.DisabledAds().Purchase();
     // The record subscribed first, so it counts before later listeners of DisabledAds hear of it.
-    EXPECT_EQ(log, (std::vector<std::string>{"ActiveChanged", "Purchased 1", "DisabledAds.Purchased",
-                                             "Purchased 2", "DisabledAds.Purchased"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"ActiveChanged", "Purchased 1", "DisabledAds.Purchased", "Purchased 2",
+                                             "DisabledAds.Purchased"}));
     EXPECT_EQ(purchases.PurchaseCounter().Value(), 2) << "each purchase must add 1 to the counter";
     EXPECT_TRUE(purchases.DisabledAds().IsPurchased());
     EXPECT_FALSE(purchases.DisabledAds().FullScreenAdState().IsActive());
@@ -121,15 +117,13 @@ TEST_F(PurchasesTest, ASaveWritesWhatChangedDuringPlay) {
     EXPECT_EQ(saved.PurchaseCounterValue, 1);
     EXPECT_EQ(saved.DisabledAds, (Game::Core::DisabledAdsStateData{true, 1}));
     EXPECT_TRUE(saved.AdsBonuses.TemporaryMoneyBonus.TimerData.IsActive);
-    EXPECT_EQ(saved.AdsBonuses.TemporaryMoneyBonus.TimerData.EndDate,
-              clock.UtcNow().AddSeconds(600).ToFileTimeUtc());
+    EXPECT_EQ(saved.AdsBonuses.TemporaryMoneyBonus.TimerData.EndDate, clock.UtcNow().AddSeconds(600).ToFileTimeUtc());
 
     clock.Advance(30);
     Purchases reloaded(saved);
     EXPECT_FALSE(reloaded.DisabledAds().FullScreenAdState().IsActive());
     EXPECT_DOUBLE_EQ(reloaded.AdsBonuses().TemporaryMoneyBonus().Timer().LeftTime(), 570.0);
-    EXPECT_FALSE(reloaded.AdsBonuses().MoneyBonus().IsReady())
-        << "the money-bonus offer must wait afresh every run";
+    EXPECT_FALSE(reloaded.AdsBonuses().MoneyBonus().IsReady()) << "the money-bonus offer must wait afresh every run";
 }
 
 // Rewards are named by number and by name in the design data, so neither may drift.

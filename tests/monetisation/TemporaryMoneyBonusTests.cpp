@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Scene.h"
-#include "monetisation/TemporaryMoneyBonus.h"
 #include "monetisation/PurchasesStateData.h"
+#include "monetisation/TemporaryMoneyBonus.h"
 #include "support/time/timer/TickerScene.h"
 #include "time/timer/TimerTicker.h"
 #include "time/timer/data/TimerData.h"
@@ -26,8 +25,7 @@ using Zelt::Time::Timer::TimerTicker;
 const DateTime Noon = DateTime::FromDate(2026, 3, 10, 12, 0, 0, DateTimeKind::Utc);
 
 // A saved period relative to the clock's present moment.
-TemporaryMoneyBonusStateData SavedPeriod(const FakeClock& clock, bool isActive, double startIn,
-                                         double endIn) {
+TemporaryMoneyBonusStateData SavedPeriod(const FakeClock& clock, bool isActive, double startIn, double endIn) {
     TemporaryMoneyBonusStateData data;
     data.TimerData.IsActive = isActive;
     data.TimerData.StartDate = clock.UtcNow().AddSeconds(startIn).ToFileTimeUtc();
@@ -144,8 +142,7 @@ TEST(TemporaryMoneyBonus, ARestartResumesOnlyAPeriodThatIsStillRunning) {
     for (const RestoreCase& c : cases) {
         SCOPED_TRACE(c.name);
         TickerScene world;
-        const TemporaryMoneyBonusStateData data =
-            SavedPeriod(world.driver.Clock(), c.isActive, c.startIn, c.endIn);
+        const TemporaryMoneyBonusStateData data = SavedPeriod(world.driver.Clock(), c.isActive, c.startIn, c.endIn);
         TemporaryMoneyBonus bonus(data);
         ActiveLog log;
         log.Follow(bonus);

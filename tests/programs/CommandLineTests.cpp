@@ -1,12 +1,10 @@
 // The programs as a player or a script starts them: their command lines, and the headless game's
 // quit save and exit status.
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 #include "state/saving/LocalFileStorage.h"
@@ -67,9 +65,8 @@ TEST_P(CommandLine, RefusesWhatItCannotTakeAndHelpsWhenAsked) {
     const CommandLineCase& c = GetParam();
     const Outcome outcome = RunProgram(c.Program, c.Arguments);
     EXPECT_EQ(outcome.ExitCode, c.ExitCode) << outcome.Output;
-    EXPECT_NE(outcome.Output.find(c.Expected), std::string::npos)
-        << "expected \"" << c.Expected << "\" in:\n"
-        << outcome.Output;
+    EXPECT_NE(outcome.Output.find(c.Expected), std::string::npos) << "expected \"" << c.Expected << "\" in:\n"
+                                                                  << outcome.Output;
 }
 
 // Every case stops before a window or a frame loop would start.
@@ -86,10 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"grocer", {"--seconds"}, 2, "--seconds"},
         CommandLineCase{"grocer", {"--frames", "5"}, 2, "--frames"},
         CommandLineCase{"grocer", {"--data-dir", ""}, 2, "--data-dir: needs a folder"},
-        CommandLineCase{"grocer", {"stray"}, 2, "stray"},
-        CommandLineCase{"visitors-demo", {"--help"}, 0, "--interval"},
-        CommandLineCase{"visitors-demo", {"--frames", "2147483648"}, 2,
-                        "--frames: needs a whole number from 0 to 2147483647"},
+        CommandLineCase{"grocer", {"stray"}, 2, "stray"}, CommandLineCase{"visitors-demo", {"--help"}, 0, "--interval"},
+        CommandLineCase{
+            "visitors-demo", {"--frames", "2147483648"}, 2, "--frames: needs a whole number from 0 to 2147483647"},
         CommandLineCase{"visitors-demo", {"--frames", "-3"}, 2, "--frames: needs a whole number"},
         CommandLineCase{"visitors-demo", {"--interval", "0"}, 2, "--interval: needs a number"},
         CommandLineCase{"visitors-demo", {"--interval", "inf"}, 2, "--interval: needs a number"},

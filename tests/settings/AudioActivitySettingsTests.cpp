@@ -1,10 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <atomic>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 #include "engine/core/Preferences.h"
 #include "settings/AudioActivitySettings.h"

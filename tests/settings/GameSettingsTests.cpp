@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Scene.h"
-#include "settings/Languages.h"
 #include "settings/DefaultGameSettings.h"
 #include "settings/GameSettings.h"
-#include "settings/SettingsBoolValue.h"
 #include "settings/GameSettingsData.h"
+#include "settings/Languages.h"
+#include "settings/SettingsBoolValue.h"
 
 namespace {
 
@@ -35,8 +34,7 @@ class GameSettingsTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(GameSettings::IsLoaded()) << "an earlier test left settings loaded";
-        _loaded =
-            GameSettings::Loaded().Add([this](GameSettings& settings) { _loadedWith.push_back(&settings); });
+        _loaded = GameSettings::Loaded().Add([this](GameSettings& settings) { _loadedWith.push_back(&settings); });
     }
     void TearDown() override { GameSettings::Loaded().Remove(_loaded); }
 
@@ -119,8 +117,7 @@ TEST_F(GameSettingsTest, DestroyingTheLoadedSettingsUnloadsThem) {
 
     GameSettings& next = CreateSettings();
     next.Init(FirstStart);
-    EXPECT_EQ(_loadedWith, (std::vector<GameSettings*>{&settings, &next}))
-        << "new settings could not be loaded";
+    EXPECT_EQ(_loadedWith, (std::vector<GameSettings*>{&settings, &next})) << "new settings could not be loaded";
 }
 
 TEST_F(GameSettingsTest, SetDataAndSetDefaultDataLeaveAnimationsAndLoadingAlone) {
@@ -176,14 +173,13 @@ TEST(SettingsBoolValue, TakesTheSavedFormOrStartsOnAndAutomatic) {
         {{.IsInitialized = true, .IsAuto = false, .Value = false}, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "saved {" << c.Saved.IsInitialized << ", " << c.Saved.IsAuto
-                                        << ", " << c.Saved.Value << "}");
+        SCOPED_TRACE(testing::Message() << "saved {" << c.Saved.IsInitialized << ", " << c.Saved.IsAuto << ", "
+                                        << c.Saved.Value << "}");
         const SettingsBoolValue value(c.Saved);
         EXPECT_TRUE(value.IsInitialized());
         EXPECT_EQ(value.IsAuto(), c.Auto);
         EXPECT_EQ(value.Value(), c.Value);
-        EXPECT_EQ(value.GetData(),
-                  (SettingsBoolValueData{.IsInitialized = true, .IsAuto = c.Auto, .Value = c.Value}));
+        EXPECT_EQ(value.GetData(), (SettingsBoolValueData{.IsInitialized = true, .IsAuto = c.Auto, .Value = c.Value}));
     }
 }
 
@@ -199,8 +195,7 @@ TEST(SettingsBoolValue, APlayersChoiceIsNoLongerAutomatic) {
     animations.Set(false);
     EXPECT_EQ(changes, std::vector<bool>{false});
     EXPECT_EQ(autoWhenChanged, std::vector<bool>{false}) << "listeners must already see the player's choice";
-    EXPECT_EQ(animations.GetData(),
-              (SettingsBoolValueData{.IsInitialized = true, .IsAuto = false, .Value = false}))
+    EXPECT_EQ(animations.GetData(), (SettingsBoolValueData{.IsInitialized = true, .IsAuto = false, .Value = false}))
         << "the saved record must hold IsAuto false";
 
     animations.SetDefaultValues();

@@ -1,12 +1,10 @@
 // The game state root with its save files: a new game, the first save, what a save holds, a
 // restart that builds the same game, broken design data, and the save tool on a session's files.
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <set>
+#include <sys/wait.h>
 
 #include "core/UniqueIdGenerator.h"
 #include "monetisation/Purchases.h"
@@ -196,8 +194,8 @@ TEST_F(GameInfoTest, SaveToolReadsTheFilesOfAPlayedSession) {
         ASSERT_EQ(run->Saves.size(), 1u);
     }
     SaveTest::TemporaryFolder output;
-    const std::string command = std::string("'") + GROCER_SAVE_TOOL + "' check '" + _folder.Path().string() +
-                                "' >'" + (output / "out").string() + "' 2>&1";
+    const std::string command = std::string("'") + GROCER_SAVE_TOOL + "' check '" + _folder.Path().string() + "' >'" +
+                                (output / "out").string() + "' 2>&1";
     const int status = std::system(command.c_str());
     const std::string out = SaveTest::ReadRaw(output / "out");
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "grocer-save check failed:\n" << out;

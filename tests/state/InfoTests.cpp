@@ -32,8 +32,7 @@ TEST(OfflineEarnings, KeepsEarnedBonusesAndLosesTemporaryOnesOnRestart) {
     EXPECT_TRUE(earnings.IsReceived());
 
     const OfflineEarningsStateData saved = earnings.GetStateData();
-    EXPECT_EQ(saved, (OfflineEarningsStateData{0.75f, 3}))
-        << "only the earned bonuses are saved, without the bases";
+    EXPECT_EQ(saved, (OfflineEarningsStateData{0.75f, 3})) << "only the earned bonuses are saved, without the bases";
     OfflineEarnings restarted(saved);
     EXPECT_FLOAT_EQ(restarted.Multiplier(), 1.25f);
     EXPECT_FLOAT_EQ(restarted.TimeHours(), 4.0f);
@@ -60,8 +59,7 @@ TEST(TotalPlayTime, CountsWholeSecondsOfGameTime) {
     Engine::HeadlessDriver driver;
     TotalPlayTime playTime(100);
     driver.StepFrames(21, 0.5); // 10.5 s
-    EXPECT_EQ(playTime.GetTime(), 110)
-        << "the first reading adds the whole time since the start, cut to seconds";
+    EXPECT_EQ(playTime.GetTime(), 110) << "the first reading adds the whole time since the start, cut to seconds";
     driver.StepFrames(1, 0.7); // 11.2 s
     EXPECT_EQ(playTime.GetTime(), 110) << "a second reading within one second adds nothing";
     EXPECT_EQ(playTime.Time, 110);

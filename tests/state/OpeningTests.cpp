@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "state/BusinessState.h"
@@ -34,8 +33,7 @@ TEST(Opening, AShelfOpensWhenItsOpenerIsPaidInFull) {
     business.StockClerks().GetItem(1)->OpenChanged().Add([&](StockClerkState&, bool) { ++log.clerkOpened; });
     business.VisitorFlow().ValueChanged().Add([&](double flow) { log.flows.push_back(flow); });
     business.Prestige().ValueChanged().Add([&](int value) { log.prestige.push_back(value); });
-    business.Products().AveragePrice().ValueChanged().Add(
-        [&](double price) { log.averages.push_back(price); });
+    business.Products().AveragePrice().ValueChanged().Add([&](double price) { log.averages.push_back(price); });
 
     shelf.FillOpener().Add(30.0);
     EXPECT_FALSE(shelf.IsOpen()) << "30 of 50 paid";
@@ -52,8 +50,7 @@ TEST(Opening, AShelfOpensWhenItsOpenerIsPaidInFull) {
     EXPECT_EQ(business.Products().OpenCounter().Value(), 1);
     EXPECT_EQ(business.StockClerks().OpenCounter().Value(), 1);
     EXPECT_EQ(log.flows, (std::vector<double>{17.5})) << "the flow follows the open shelves: 70 × 1 ÷ 4";
-    EXPECT_DOUBLE_EQ(business.Products().AveragePrice().Value(), 10.0)
-        << "the opened product's level-1 price";
+    EXPECT_DOUBLE_EQ(business.Products().AveragePrice().Value(), 10.0) << "the opened product's level-1 price";
     EXPECT_FALSE(log.averages.empty());
     EXPECT_EQ(business.Prestige().Value(), 1);
     EXPECT_EQ(log.prestige.back(), 1);

@@ -1,11 +1,10 @@
 // Saved values out of their range: the live state is built with the value brought into range,
 // one warning names the field, and the next saved record holds the clean value.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -61,8 +60,7 @@ Zelt::ScientificNotation::ScientificNotationData Notation(double mantissa, int o
 }
 
 int CountId(const auto& content, int id) {
-    return static_cast<int>(
-        std::count_if(content.begin(), content.end(), [id](const auto& r) { return r.Id == id; }));
+    return static_cast<int>(std::count_if(content.begin(), content.end(), [id](const auto& r) { return r.Id == id; }));
 }
 
 struct Damage {
@@ -76,16 +74,10 @@ struct Damage {
     double Expected;
 };
 
-void PrintTo(const Damage& damage, std::ostream* out) {
-    *out << damage.Name;
-}
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.Name; }
 
-BusinessState& Business(GameInfo& info) {
-    return info.World().Business();
-}
-const BusinessStateData& Business(const GameInfoStateData& data) {
-    return data.World.Business;
-}
+BusinessState& Business(GameInfo& info) { return info.World().Business(); }
+const BusinessStateData& Business(const GameInfoStateData& data) { return data.World.Business; }
 
 const std::vector<Damage>& Damages() {
     constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
@@ -93,8 +85,8 @@ const std::vector<Damage>& Damages() {
         {"NegativeMoney", [](auto& d) { d.World.Currency.Money = Notation(-5.0, 0); }, "World.Currency.Money",
          [](GameInfo& i) { return i.World().Currency().Money().Value(); },
          [](const auto& d) { return d.World.Currency.Money.ToDouble(); }, 0.0},
-        {"InfiniteMoney", [](auto& d) { d.World.Currency.Money = Notation(1e300, 100); },
-         "World.Currency.Money", [](GameInfo& i) { return i.World().Currency().Money().Value(); },
+        {"InfiniteMoney", [](auto& d) { d.World.Currency.Money = Notation(1e300, 100); }, "World.Currency.Money",
+         [](GameInfo& i) { return i.World().Currency().Money().Value(); },
          [](const auto& d) { return d.World.Currency.Money.ToDouble(); }, 0.0},
         {"NanMoney", [](auto& d) { d.World.Currency.Money = Notation(Nan, 0); }, "World.Currency.Money",
          [](GameInfo& i) { return i.World().Currency().Money().Value(); },
@@ -118,8 +110,7 @@ const std::vector<Damage>& Damages() {
          [](auto& d) {
              d.World.Business.Products.Content.push_back({99, 4});
          },
-         "World.Business.Products[2].Id",
-         [](GameInfo& i) { return Business(i).Products().GetItem(99) != nullptr; },
+         "World.Business.Products[2].Id", [](GameInfo& i) { return Business(i).Products().GetItem(99) != nullptr; },
          [](const auto& d) { return CountId(Business(d).Products.Content, 99); }, 0.0},
         {"RepeatedProductId",
          [](auto& d) {
@@ -145,17 +136,14 @@ const std::vector<Damage>& Damages() {
          [](auto& d) {
              d.World.Business.Shelves.Content.push_back({77, true, 0.0, 3});
          },
-         "World.Business.Shelves[2].Id",
-         [](GameInfo& i) { return Business(i).Shelves().GetItem(77) != nullptr; },
+         "World.Business.Shelves[2].Id", [](GameInfo& i) { return Business(i).Shelves().GetItem(77) != nullptr; },
          [](const auto& d) { return CountId(Business(d).Shelves.Content, 77); }, 0.0},
         {"UnknownProductOfAShelfVisitor",
          [](auto& d) {
              d.World.Business.Shelves.VisitorsInside.Content[0].productIds = {1, 99, 2};
          },
          "World.Business.Shelves.VisitorsInside[0].productIds[1]",
-         [](GameInfo& i) {
-             return Business(i).Shelves().VisitorsInside().LoadData.Content[0].productIds.size();
-         },
+         [](GameInfo& i) { return Business(i).Shelves().VisitorsInside().LoadData.Content[0].productIds.size(); },
          [](const auto& d) { return Business(d).Shelves.VisitorsInside.Content[0].productIds.size(); }, 2.0},
         {"NegativeMoneyStack",
          [](auto& d) { d.World.Business.ServicePlaces.Content[0].MoneyStackValue = Notation(-12.0, 0); },
@@ -163,21 +151,12 @@ const std::vector<Damage>& Damages() {
          [](GameInfo& i) { return Business(i).ServicePlaces().GetItem(1)->MoneyStack().Value(); },
          [](const auto& d) { return Business(d).ServicePlaces.Content[0].MoneyStackValue.ToDouble(); }, 0.0},
         {"UnknownProductOfACheckoutVisitor",
-         [](auto& d) {
-             d.World.Business.ServicePlaces.Content[0].VisitorsInside.Content[0].productIds = {-4};
-         },
+         [](auto& d) { d.World.Business.ServicePlaces.Content[0].VisitorsInside.Content[0].productIds = {-4}; },
          "World.Business.ServicePlaces[0].VisitorsInside[0].productIds[0]",
          [](GameInfo& i) {
-             return Business(i)
-                 .ServicePlaces()
-                 .GetItem(1)
-                 ->VisitorsInside()
-                 .LoadData.Content[0]
-                 .productIds.size();
+             return Business(i).ServicePlaces().GetItem(1)->VisitorsInside().LoadData.Content[0].productIds.size();
          },
-         [](const auto& d) {
-             return Business(d).ServicePlaces.Content[0].VisitorsInside.Content[0].productIds.size();
-         },
+         [](const auto& d) { return Business(d).ServicePlaces.Content[0].VisitorsInside.Content[0].productIds.size(); },
          0.0},
         {"RepeatedServicePlaceId",
          [](auto& d) {
@@ -192,16 +171,13 @@ const std::vector<Damage>& Damages() {
          [](auto& d) {
              d.World.Business.Cashiers.Content.push_back({55, true});
          },
-         "World.Business.Cashiers[1].Id",
-         [](GameInfo& i) { return Business(i).Cashiers().GetItem(55) != nullptr; },
+         "World.Business.Cashiers[1].Id", [](GameInfo& i) { return Business(i).Cashiers().GetItem(55) != nullptr; },
          [](const auto& d) { return CountId(Business(d).Cashiers.Content, 55); }, 0.0},
         {"UnknownStockClerkId",
          [](auto& d) {
-             d.World.Business.StockClerks.Content.insert(d.World.Business.StockClerks.Content.begin(),
-                                                         {0, true});
+             d.World.Business.StockClerks.Content.insert(d.World.Business.StockClerks.Content.begin(), {0, true});
          },
-         "World.Business.StockClerks[0].Id",
-         [](GameInfo& i) { return Business(i).StockClerks().GetItem(1)->IsHire(); },
+         "World.Business.StockClerks[0].Id", [](GameInfo& i) { return Business(i).StockClerks().GetItem(1)->IsHire(); },
          [](const auto& d) { return CountId(Business(d).StockClerks.Content, 1); }, 1.0},
         {"LanguageOutOfRange", [](auto& d) { d.Settings.Langauge = 99; }, "Settings.Langauge",
          [](GameInfo& i) { return static_cast<int>(i.Settings().Language()); },
@@ -213,8 +189,7 @@ const std::vector<Damage>& Damages() {
          [](GameInfo& i) { return i.Purchases().GetStateData().DisabledAds.AdsCouponsCount; },
          [](const auto& d) { return d.Purchases.DisabledAds.AdsCouponsCount; }, 0.0},
         {"NanOfflineMultiplier", [](auto& d) { d.OfflineEarnings.Multiplier = std::nanf(""); },
-         "OfflineEarnings.Multiplier",
-         [](GameInfo& i) { return i.OfflineEarnings().GetStateData().Multiplier; },
+         "OfflineEarnings.Multiplier", [](GameInfo& i) { return i.OfflineEarnings().GetStateData().Multiplier; },
          [](const auto& d) { return d.OfflineEarnings.Multiplier; }, 0.0},
     };
     return damages;
@@ -241,8 +216,7 @@ TEST_P(SavedValueRepairTest, ABadValueIsBroughtIntoRangeWithOneWarningAndSavedCl
         run.Info().Init(damaged);
         ASSERT_TRUE(run.Info().IsLoaded()) << "a bad value must not stop the load";
         const std::vector<std::string> warnings = log.Warnings();
-        ASSERT_EQ(warnings.size(), 1u) << "one warning for one bad value; got:\n"
-                                       << testing::PrintToString(warnings);
+        ASSERT_EQ(warnings.size(), 1u) << "one warning for one bad value; got:\n" << testing::PrintToString(warnings);
         EXPECT_NE(warnings[0].find(std::string(" ") + damage.Field + " "), std::string::npos)
             << "the warning must name the field " << damage.Field << ": " << warnings[0];
         EXPECT_EQ(damage.Live(run.Info()), damage.Expected) << "in the live state";

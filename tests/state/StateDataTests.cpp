@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "core/UniqueIdGenerator.h"
@@ -75,8 +74,7 @@ GameInfoStateData GameUnderWay() {
     BusinessStateData& business = data.World.Business;
     business.Products.Content = {{1, 6}, {2, 3}, {3, 0}};
     business.Shelves.VisitorsInside = Visitors({{1, 1, 2}, {2}, {}});
-    business.Shelves.Content = {
-        {11, true, 50.0, 7}, {12, true, 100.0, 3}, {13, false, 120.5, 0}, {14, false, 0.0, 0}};
+    business.Shelves.Content = {{11, true, 50.0, 7}, {12, true, 100.0, 3}, {13, false, 120.5, 0}, {14, false, 0.0, 0}};
     ServicePlaceStateData first{21, true, 30.0, Visitors({{1, 2}, {2, 2}}), ScientificNotationData(456.75)};
     ServicePlaceStateData second{22, false, 12.0, Visitors({}), ScientificNotationData(2.5e15)};
     business.ServicePlaces.Content = {first, second};

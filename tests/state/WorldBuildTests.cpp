@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -42,8 +41,7 @@ TEST(WorldBuild, StartingDataBuildsAClosedStoreWithTheSmallestFlow) {
     EXPECT_EQ(business.Shelves().OpenCounter().Value(), 0);
     EXPECT_EQ(business.Cashiers().OpenCounter().Value(), 0);
     EXPECT_EQ(business.StockClerks().OpenCounter().Value(), 0);
-    EXPECT_TRUE(std::isnan(business.Products().AveragePrice().Value()))
-        << "the average over no open product is 0 / 0";
+    EXPECT_TRUE(std::isnan(business.Products().AveragePrice().Value())) << "the average over no open product is 0 / 0";
     EXPECT_EQ(business.Prestige().Value(), 0);
     EXPECT_DOUBLE_EQ(business.VisitorFlow().Value(), 10.0) << "max(10, 70 × 0 ÷ 4)";
 }
@@ -231,8 +229,7 @@ TEST(WorldBuild, ConfigsNamingMissingRecordsAreRefused) {
         } catch (const Engine::ArgumentError& error) {
             EXPECT_EQ(std::string(error.what()), c.expectMessage);
         }
-        EXPECT_EQ(BusinessState::Instance(), nullptr)
-            << "a store that failed to build must not stay the instance";
+        EXPECT_EQ(BusinessState::Instance(), nullptr) << "a store that failed to build must not stay the instance";
     }
 }
 

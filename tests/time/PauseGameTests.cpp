@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "time/PauseGame.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Scene.h"
+#include "time/PauseGame.h"
 #include "time/timer/TimeTimer.h"
 #include "time/timer/TimerTicker.h"
 

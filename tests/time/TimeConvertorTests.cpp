@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "engine/headless/HeadlessDriver.h"
@@ -18,9 +17,9 @@ using Zelt::Time::TimeFormat;
 
 // The formats in their enumeration order.
 constexpr TimeFormat Formats[] = {
-    TimeFormat::OnlyMinutes,           TimeFormat::TwoValuesWithText,    TimeFormat::ThreeValuesWithText,
-    TimeFormat::MinutesWithText,       TimeFormat::UpToTwoValuesWithText, TimeFormat::OnlyHoursMinutes,
-    TimeFormat::HoursMinutesWithText,  TimeFormat::TwoValuesWithoutText, TimeFormat::HoursMinutesWithoutText,
+    TimeFormat::OnlyMinutes,          TimeFormat::TwoValuesWithText,     TimeFormat::ThreeValuesWithText,
+    TimeFormat::MinutesWithText,      TimeFormat::UpToTwoValuesWithText, TimeFormat::OnlyHoursMinutes,
+    TimeFormat::HoursMinutesWithText, TimeFormat::TwoValuesWithoutText,  TimeFormat::HoursMinutesWithoutText,
 };
 
 struct FormatCase {
@@ -59,8 +58,7 @@ TEST_F(TimeConvertorTest, WritesEveryFormat) {
     _scene.CreateNode("Localization").AddComponent<Localization>();
     for (const FormatCase& c : Cases) {
         for (std::size_t f = 0; f < std::size(Formats); ++f) {
-            EXPECT_EQ(TimeConvertor::ToString(c.seconds, Formats[f]), c.expect[f])
-                << c.seconds << " s in format " << f;
+            EXPECT_EQ(TimeConvertor::ToString(c.seconds, Formats[f]), c.expect[f]) << c.seconds << " s in format " << f;
         }
     }
 }
@@ -95,14 +93,12 @@ TEST_F(TimeConvertorTest, SuffixesFollowTheLocalizationThatExistsAtEachCall) {
     EXPECT_EQ(TimeConvertor::ToString(3725, TimeFormat::TwoValuesWithText), "01 : 02") << "no language yet";
 
     LocalizationTests::TableFolder tables;
-    tables.Write("English", LocalizationTests::Table({{"short.day", "d"},
-                                                      {"short.hour", "h"},
-                                                      {"short.minute", "m"},
-                                                      {"short.second", "s"}}));
-    tables.Write("German", LocalizationTests::Table({{"short.day", "T"},
-                                                     {"short.hour", "Std"},
-                                                     {"short.minute", "Min"},
-                                                     {"short.second", "Sek"}}));
+    tables.Write("English",
+                 LocalizationTests::Table(
+                     {{"short.day", "d"}, {"short.hour", "h"}, {"short.minute", "m"}, {"short.second", "s"}}));
+    tables.Write("German",
+                 LocalizationTests::Table(
+                     {{"short.day", "T"}, {"short.hour", "Std"}, {"short.minute", "Min"}, {"short.second", "Sek"}}));
     Localization& localization = _scene.CreateNode("Localization").AddComponent<Localization>();
     EXPECT_EQ(TimeConvertor::ToString(3725, TimeFormat::TwoValuesWithText), "01h : 02m");
 

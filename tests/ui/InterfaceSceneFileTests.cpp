@@ -1,4 +1,7 @@
-#include "game/GameComponents.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -7,16 +10,13 @@
 #include "engine/serialization/FieldAccess.h"
 #include "engine/serialization/SceneFileError.h"
 #include "engine/serialization/SceneFiles.h"
+#include "game/GameComponents.h"
 #include "ui/animations/AutomaticAnimation.h"
 #include "ui/components/LoadingAnimation.h"
 #include "ui/components/UrlOpener.h"
 #include "ui/sideui/MovableSideUIAxisY.h"
 #include "ui/tabs/SwitchableTabItem.h"
 #include "ui/tabs/SwitchableTabs.h"
-
-#include <gtest/gtest.h>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -121,8 +121,7 @@ TEST_F(InterfaceSceneFile, BuildsThePiecesWithTheirFieldsAndReferencesBeforeThey
     driver.RunFor(0.5, 0.125);
     EXPECT_FLOAT_EQ(badge.LocalScale().x, 1.5f) << "the automatic animation started the pulse from the file";
 
-    EXPECT_EQ(FieldAccess::Get(*badge.GetComponent<Zelt::UI::Animations::AutomaticAnimation>(), "_animation")
-                  .ToJson(),
+    EXPECT_EQ(FieldAccess::Get(*badge.GetComponent<Zelt::UI::Animations::AutomaticAnimation>(), "_animation").ToJson(),
               R"({"node":"Badge","component":"ScaleAnimation"})")
         << "\".\" in the file is the component's own node";
 

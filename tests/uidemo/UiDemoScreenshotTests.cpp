@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 #include <vector>
@@ -18,8 +17,15 @@ using Zelt::Localization::Languages;
 
 // The labels of the settings window, from its panel.
 const char* const Labels[] = {
-    "Title",          "Music/Label",           "Music/Switch/State", "Sound/Label",    "Sound/Switch/State",
-    "Animations/Label", "Animations/Switch/State", "Language/Label",  "Close/Label",
+    "Title",
+    "Music/Label",
+    "Music/Switch/State",
+    "Sound/Label",
+    "Sound/Switch/State",
+    "Animations/Label",
+    "Animations/Switch/State",
+    "Language/Label",
+    "Close/Label",
 };
 
 std::string PanelPath(const std::string& label) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "engine/ui/Image.h"
@@ -24,7 +23,9 @@ constexpr float PanelWidth = 440.0f;
 class UiDemoShop : public UiDemoFixture {
 protected:
     UiDemo::DemoShop& Shop() const { return At<UiDemo::DemoShop>(UiDemo::Paths::Shop); }
-    std::string PanelPath(const std::string& child) const { return std::string(UiDemo::Paths::ShopPanel) + "/" + child; }
+    std::string PanelPath(const std::string& child) const {
+        return std::string(UiDemo::Paths::ShopPanel) + "/" + child;
+    }
     std::string TextOf(const std::string& child) const { return At<Engine::Text>(PanelPath(child)).GetText(); }
     bool ButtonOn(const std::string& child) const { return At<Zelt::UI::Switches::State>(PanelPath(child)).IsOn(); }
     bool PanelShown() const { return NodeAt(UiDemo::Paths::ShopPanel).ActiveSelf(); }

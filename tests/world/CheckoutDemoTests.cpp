@@ -1,8 +1,7 @@
 // The checkout scene as world-demo runs it: the stand-in's new game, the visitors it sends, and
 // the saves it writes.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>

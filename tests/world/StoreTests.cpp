@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -80,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Limits, RackLimits,
                          ::testing::Values(RackCase{"ShelfPlaces", {{1, 0}}, 4},
                                            RackCase{"ShelfPlacesLessThoseOnTheShelf", {{1, 3}}, 1},
                                            RackCase{"Hands", {{1, 0}, {3, 0}}, 7}),
-                         [](const ::testing::TestParamInfo<RackCase>& testInfo) { return std::string(testInfo.param.Name); });
+                         [](const ::testing::TestParamInfo<RackCase>& testInfo) {
+                             return std::string(testInfo.param.Name);
+                         });
 
 TEST_F(StoreTest, LeavingTheRackStopsIt) {
     Build(0.0);
@@ -145,9 +146,12 @@ TEST_P(ShelfRestore, AShelfPutsBackTheSavedProductsCutAtItsPlacesAndAClosedOneNo
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ShelfRestore,
-                         ::testing::Values(RestoreCase{"Some", 1, true, 3, 3}, RestoreCase{"MoreThanPlaces", 1, true, 9, 4},
+                         ::testing::Values(RestoreCase{"Some", 1, true, 3, 3},
+                                           RestoreCase{"MoreThanPlaces", 1, true, 9, 4},
                                            RestoreCase{"Closed", 2, false, 3, 0}),
-                         [](const ::testing::TestParamInfo<RestoreCase>& testInfo) { return std::string(testInfo.param.Name); });
+                         [](const ::testing::TestParamInfo<RestoreCase>& testInfo) {
+                             return std::string(testInfo.param.Name);
+                         });
 
 TEST_F(StoreTest, OnlyTheFirstClosedShelfIsInViewAndOpeningItBringsTheNext) {
     Build(2000.0);

@@ -1,9 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
-
 #include <unistd.h>
 
 #include "engine/headless/HeadlessDriver.h"

@@ -1,12 +1,10 @@
 // Pieces of the store world not covered by the scenarios: the pooled product's shrinking exit,
 // the creator's faulty templates, and the culling of the shelves' floor markings.
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/resources/Resources.h"
@@ -83,7 +81,7 @@ TEST_P(FaultyProductTemplate, StopsTheStartNamingTheFileTheNodeAndTheField) {
     const TemplateCase& c = GetParam();
     const std::string file = Write(c.Name, std::string(R"({"nodes": [{"name": "World", "children": [
       {"name": "Products", "components": [{"type": "ProductsCreator", "fields": {"_productTemplates": ["World/Products/Apples", ")") +
-                                              c.Template + R"("]}}]}]}]})");
+                                               c.Template + R"("]}}]}]}]})");
     try {
         WorldDemo::Load(scene, file);
         FAIL() << "the start went on";
@@ -118,10 +116,12 @@ TEST_P(MarkingCulling, FollowsTheSquaredFloorDistanceEveryFifthFrame) {
     const CullingCase& c = GetParam();
     WorldDemo::Load(scene);
     Engine::Node& player = *scene.Find(WorldDemo::Paths::Player);
-    auto& marking = *scene.Find("World/Shelves/Shelf 2/Marking")->GetComponent<Game::GameWorld::ShelfSelectableDisplay>();
+    auto& marking =
+        *scene.Find("World/Shelves/Shelf 2/Marking")->GetComponent<Game::GameWorld::ShelfSelectableDisplay>();
     const Engine::Vector3 at = marking.GetNode().Position();
     // Start from the other side of the range.
-    player.SetPosition(c.IsShown ? Engine::Vector3{at.x + 7.0f, 0.0f, at.z - 7.0f} : Engine::Vector3{at.x, 0.0f, at.z - 3.0f});
+    player.SetPosition(c.IsShown ? Engine::Vector3{at.x + 7.0f, 0.0f, at.z - 7.0f}
+                                 : Engine::Vector3{at.x, 0.0f, at.z - 3.0f});
     driver.StepFrames(10);
     ASSERT_NE(marking.IsShow(), c.IsShown);
 
@@ -131,21 +131,19 @@ TEST_P(MarkingCulling, FollowsTheSquaredFloorDistanceEveryFifthFrame) {
     while (marking.IsShow() != c.IsShown && frames < 10) {
         driver.Step();
         ++frames;
-        changedOffPeriod = changedOffPeriod || (marking.IsShow() == c.IsShown &&
-                                                Engine::Time::FrameCount() % 5 != 0);
+        changedOffPeriod = changedOffPeriod || (marking.IsShow() == c.IsShown && Engine::Time::FrameCount() % 5 != 0);
     }
     EXPECT_EQ(marking.IsShow(), c.IsShown);
     EXPECT_LE(frames, 5);
     EXPECT_FALSE(changedOffPeriod) << "looked at outside its fifth frames";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Distances, MarkingCulling,
-    ::testing::Values(CullingCase{"JustInside", {0.0f, 0.0f, -5.9f}, true},
-                      CullingCase{"JustOutside", {0.0f, 0.0f, -6.1f}, false},
-                      CullingCase{"DiagonalInside", {4.2f, 0.0f, -4.2f}, true},
-                      CullingCase{"DiagonalOutside", {4.3f, 0.0f, -4.3f}, false},
-                      CullingCase{"HeightIsIgnored", {0.0f, 5.0f, -4.0f}, true}),
-    [](const auto& testInfo) { return std::string(testInfo.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Distances, MarkingCulling,
+                         ::testing::Values(CullingCase{"JustInside", {0.0f, 0.0f, -5.9f}, true},
+                                           CullingCase{"JustOutside", {0.0f, 0.0f, -6.1f}, false},
+                                           CullingCase{"DiagonalInside", {4.2f, 0.0f, -4.2f}, true},
+                                           CullingCase{"DiagonalOutside", {4.3f, 0.0f, -4.3f}, false},
+                                           CullingCase{"HeightIsIgnored", {0.0f, 5.0f, -4.0f}, true}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 } // namespace

@@ -276,8 +276,8 @@ void NavCrowd::ApplyParameters(NavMeshAgent& agent) {
     params.separationWeight = parked ? 0.0f : 1.0f;
     params.updateFlags = 0;
     if (!parked) {
-        params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                             DT_CROWD_SEPARATION;
+        params.updateFlags =
+            DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
         if (agent._avoidance != NavAvoidance::None) {
             params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
         }
@@ -370,9 +370,11 @@ bool NavCrowd::SetPath(NavMeshAgent& agent, const NavMeshPath& path) {
         const Vector3 start = path._corners.front();
         const float startPoint[3] = {start.x, start.y, start.z};
         int count = 0;
-        const dtStatus status = _mesh->Query().findPath(startRef, polygons.front(), crowdAgent->npos, startPoint,
-                                                        &_state->Filter, _state->Joined.data(), &count, MaxPathPolygons);
-        if (dtStatusFailed(status) || count == 0 || _state->Joined[static_cast<std::size_t>(count - 1)] != polygons.front()) {
+        const dtStatus status =
+            _mesh->Query().findPath(startRef, polygons.front(), crowdAgent->npos, startPoint, &_state->Filter,
+                                    _state->Joined.data(), &count, MaxPathPolygons);
+        if (dtStatusFailed(status) || count == 0 ||
+            _state->Joined[static_cast<std::size_t>(count - 1)] != polygons.front()) {
             return walkToEnd();
         }
         joined = static_cast<std::size_t>(count - 1);
@@ -414,9 +416,9 @@ bool NavCrowd::Follow(NavMeshAgent& agent, std::span<const std::uint32_t> polygo
     crowdAgent->targetReplan = false;
     crowdAgent->targetReplanTime = 0.0f;
     crowdAgent->targetState = DT_CROWDAGENT_TARGET_VALID;
-    crowdAgent->ncorners = crowdAgent->corridor.findCorners(crowdAgent->cornerVerts, crowdAgent->cornerFlags,
-                                                            crowdAgent->cornerPolys, DT_CROWDAGENT_MAX_CORNERS,
-                                                            &_mesh->Query(), &_state->Filter);
+    crowdAgent->ncorners =
+        crowdAgent->corridor.findCorners(crowdAgent->cornerVerts, crowdAgent->cornerFlags, crowdAgent->cornerPolys,
+                                         DT_CROWDAGENT_MAX_CORNERS, &_mesh->Query(), &_state->Filter);
     agent._hasPath = true;
     agent._arrived = false;
     agent._status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
@@ -500,7 +502,8 @@ void NavCrowd::Step(float deltaTime) {
                 continue;
             }
             const Vector3 at = agent.GetNode().Position();
-            if (std::abs(at.x - agent._placedAt.x) > MovedTolerance || std::abs(at.z - agent._placedAt.z) > MovedTolerance) {
+            if (std::abs(at.x - agent._placedAt.x) > MovedTolerance ||
+                std::abs(at.z - agent._placedAt.z) > MovedTolerance) {
                 Unplace(agent);
                 if (!agent._hasPath || agent._arrived) {
                     agent.ClearPathState();
@@ -559,8 +562,7 @@ void NavCrowd::Settle(NavMeshAgent& agent, float deltaTime) {
     // Stalled: near enough, or held off by the ones that stand at the spot already (arrived
     // agents keep a margin round them, so the ring behind them never quite touches).
     if (agent._stalledFor >= NavMeshAgent::StallTime &&
-        (remaining <= agent.ParkingDistance() ||
-         TouchesArrivedNeighbour(agent, crowdAgent, agent.ParkingDistance()))) {
+        (remaining <= agent.ParkingDistance() || TouchesArrivedNeighbour(agent, crowdAgent, agent.ParkingDistance()))) {
         Arrive(agent, remaining);
     }
 }

@@ -21,13 +21,10 @@ TriggerPairs::TriggerPairs() {
 }
 
 bool TriggerPairs::Before(const Pair& a, const Pair& b) {
-    return a.TriggerSerial != b.TriggerSerial ? a.TriggerSerial < b.TriggerSerial
-                                              : a.OtherSerial < b.OtherSerial;
+    return a.TriggerSerial != b.TriggerSerial ? a.TriggerSerial < b.TriggerSerial : a.OtherSerial < b.OtherSerial;
 }
 
-void TriggerPairs::BeginScan() {
-    _found.clear();
-}
+void TriggerPairs::BeginScan() { _found.clear(); }
 
 void TriggerPairs::Add(Collider& trigger, Collider& other) {
     _found.push_back({&trigger, &other, trigger._serial, other._serial});
@@ -84,8 +81,8 @@ void TriggerPairs::Forget(Collider& collider, bool raiseExits) {
         }
         if (event.Enter) {
             // Never announced: the pair goes without an exit.
-            const auto it = std::find_if(_touching.begin(), _touching.end(),
-                                         [&](const Pair& p) { return p.SameAs(event.Of); });
+            const auto it =
+                std::find_if(_touching.begin(), _touching.end(), [&](const Pair& p) { return p.SameAs(event.Of); });
             if (it != _touching.end()) {
                 _touching.erase(it);
             }

@@ -6,8 +6,8 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/DebugDraw.h"
-#include "engine/render/detail/TinyFont.h"
 #include "engine/render/detail/RenderFrame.h"
+#include "engine/render/detail/TinyFont.h"
 
 namespace Engine::Detail {
 

@@ -232,9 +232,9 @@ void RoutineScheduler::End(std::size_t index) {
 }
 
 void RoutineScheduler::CompactOrder() {
-    _order.erase(std::remove_if(_order.begin(), _order.end(),
-                                [this](RoutineHandle handle) { return IndexOf(handle) == None; }),
-                 _order.end());
+    _order.erase(
+        std::remove_if(_order.begin(), _order.end(), [this](RoutineHandle handle) { return IndexOf(handle) == None; }),
+        _order.end());
 }
 
 Routine::Handle RoutineScheduler::Innermost(Routine::Handle root) {

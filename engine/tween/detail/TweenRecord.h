@@ -63,9 +63,9 @@ struct NodePathValue {
     CatmullRomPath Path;
 };
 
-using TweenValue = std::variant<std::monostate, PropertyValue<float>, PropertyValue<Vector2>, PropertyValue<Vector3>,
-                                PropertyValue<Quaternion>, PropertyValue<Color>, NodeVectorValue, NodeRotationValue,
-                                NodePathValue>;
+using TweenValue =
+    std::variant<std::monostate, PropertyValue<float>, PropertyValue<Vector2>, PropertyValue<Vector3>,
+                 PropertyValue<Quaternion>, PropertyValue<Color>, NodeVectorValue, NodeRotationValue, NodePathValue>;
 
 enum class RecordState : std::uint8_t { Free, Alive, Killed };
 enum class RecordKind : std::uint8_t { Tween, Sequence };

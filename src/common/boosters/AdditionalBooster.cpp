@@ -2,8 +2,7 @@
 
 namespace Zelt::Boosters {
 
-AdditionalBooster::AdditionalBooster(double additionalValue,
-                                     Zelt::Common::Values::IValue<double>& originalValue)
+AdditionalBooster::AdditionalBooster(double additionalValue, Zelt::Common::Values::IValue<double>& originalValue)
     : _value(originalValue.Value() + additionalValue), _additionalValue(additionalValue),
       _originalValue(&originalValue) {
     _originalValue->ValueChanged().Add<&AdditionalBooster::OriginalValueOnValueChanged>(this);

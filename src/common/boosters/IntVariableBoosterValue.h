@@ -1,31 +1,29 @@
 #pragma once
 
+#include <type_traits>
+
 #include "common/boosters/IBoosterT.h"
 #include "common/increments/IntWrapping.h"
-
-#include <type_traits>
 
 namespace Zelt::Boosters {
 
 // An int base value multiplied by an int booster value, in 32-bit arithmetic that wraps, kept
 // current as either changes. Active from the start. Both sources must outlive it.
-template <typename T, typename TU> class IntVariableBoosterValue : public IBoosterT<int> {
+template <typename T, typename TU>
+class IntVariableBoosterValue : public IBoosterT<int> {
     static_assert(std::is_base_of_v<Zelt::Common::Values::IValue<int>, T>, "T must be an IValue<int>");
     static_assert(std::is_base_of_v<Zelt::Common::Values::IValue<int>, TU>, "TU must be an IValue<int>");
 
 public:
-    IntVariableBoosterValue(T& baseValue, TU& boosterGroup)
-        : _baseValue(&baseValue), _boosterGroup(&boosterGroup) {
+    IntVariableBoosterValue(T& baseValue, TU& boosterGroup) : _baseValue(&baseValue), _boosterGroup(&boosterGroup) {
         _baseValue->ValueChanged().template Add<&IntVariableBoosterValue::BaseValueOnValueChanged>(this);
-        _boosterGroup->ValueChanged().template Add<&IntVariableBoosterValue::BoosterGroupOnValueChanged>(
-            this);
+        _boosterGroup->ValueChanged().template Add<&IntVariableBoosterValue::BoosterGroupOnValueChanged>(this);
         Recalculate();
     }
 
     ~IntVariableBoosterValue() override {
         _baseValue->ValueChanged().template Remove<&IntVariableBoosterValue::BaseValueOnValueChanged>(this);
-        _boosterGroup->ValueChanged().template Remove<&IntVariableBoosterValue::BoosterGroupOnValueChanged>(
-            this);
+        _boosterGroup->ValueChanged().template Remove<&IntVariableBoosterValue::BoosterGroupOnValueChanged>(this);
     }
 
     IntVariableBoosterValue(const IntVariableBoosterValue&) = delete;

@@ -2,8 +2,7 @@
 
 namespace Zelt::Boosters {
 
-ReverseBooster::ReverseBooster(Zelt::Common::Values::IValue<double>& originalValue)
-    : _originalValue(&originalValue) {
+ReverseBooster::ReverseBooster(Zelt::Common::Values::IValue<double>& originalValue) : _originalValue(&originalValue) {
     _originalValue->ValueChanged().Add<&ReverseBooster::OriginalValueOnValueChanged>(this);
     Recalculate();
 }
@@ -20,9 +19,7 @@ void ReverseBooster::SetActive(bool isActive) {
 }
 
 // The event's argument is not used: the original is read again.
-void ReverseBooster::OriginalValueOnValueChanged(double) {
-    Recalculate();
-}
+void ReverseBooster::OriginalValueOnValueChanged(double) { Recalculate(); }
 
 void ReverseBooster::Recalculate() {
     const double value = _baseValue - _originalValue->Value();

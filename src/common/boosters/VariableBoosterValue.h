@@ -1,21 +1,20 @@
 #pragma once
 
-#include "common/boosters/IBooster.h"
-
 #include <type_traits>
+
+#include "common/boosters/IBooster.h"
 
 namespace Zelt::Boosters {
 
 // A base value multiplied by the value of a booster group, kept current as either
 // changes. Active from the start. Both sources must outlive it.
-template <typename T, typename TU> class VariableBoosterValue : public IBooster {
+template <typename T, typename TU>
+class VariableBoosterValue : public IBooster {
     static_assert(std::is_base_of_v<Zelt::Common::Values::IValue<double>, T>, "T must be an IValue<double>");
-    static_assert(std::is_base_of_v<Zelt::Common::Values::IValue<double>, TU>,
-                  "TU must be an IValue<double>");
+    static_assert(std::is_base_of_v<Zelt::Common::Values::IValue<double>, TU>, "TU must be an IValue<double>");
 
 public:
-    VariableBoosterValue(T& baseValue, TU& boosterGroup)
-        : _baseValue(&baseValue), _boosterGroup(&boosterGroup) {
+    VariableBoosterValue(T& baseValue, TU& boosterGroup) : _baseValue(&baseValue), _boosterGroup(&boosterGroup) {
         _baseValue->ValueChanged().template Add<&VariableBoosterValue::BaseValueOnValueChanged>(this);
         _boosterGroup->ValueChanged().template Add<&VariableBoosterValue::BoosterGroupOnValueChanged>(this);
         Recalculate();
@@ -23,8 +22,7 @@ public:
 
     ~VariableBoosterValue() override {
         _baseValue->ValueChanged().template Remove<&VariableBoosterValue::BaseValueOnValueChanged>(this);
-        _boosterGroup->ValueChanged().template Remove<&VariableBoosterValue::BoosterGroupOnValueChanged>(
-            this);
+        _boosterGroup->ValueChanged().template Remove<&VariableBoosterValue::BoosterGroupOnValueChanged>(this);
     }
 
     VariableBoosterValue(const VariableBoosterValue&) = delete;

@@ -8,9 +8,7 @@ namespace Zelt::Common::Capacity {
 
 namespace {
 
-int WrapAdd(int a, int b) {
-    return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
+int WrapAdd(int a, int b) { return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b)); }
 
 } // namespace
 
@@ -26,8 +24,6 @@ void IntCapacityTracker::ChangeMaxValue(int amount) {
     _maxValueChanged.Raise(_maxValue);
 }
 
-std::string IntCapacityTracker::ToString() const {
-    return CapacityText(_value, _maxValue);
-}
+std::string IntCapacityTracker::ToString() const { return CapacityText(_value, _maxValue); }
 
 } // namespace Zelt::Common::Capacity

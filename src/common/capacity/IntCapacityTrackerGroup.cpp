@@ -41,9 +41,7 @@ void IntCapacityTrackerGroup::Recalculate() {
     RecalculateValue();
 }
 
-std::string IntCapacityTrackerGroup::ToString() const {
-    return CapacityText(_value, _maxValue);
-}
+std::string IntCapacityTrackerGroup::ToString() const { return CapacityText(_value, _maxValue); }
 
 // The sums wrap like the members' own int arithmetic instead of overflowing.
 void IntCapacityTrackerGroup::RecalculateValue() {
@@ -64,12 +62,8 @@ void IntCapacityTrackerGroup::RecalculateMaxValue() {
     _maxValueChanged.Raise(_maxValue);
 }
 
-void IntCapacityTrackerGroup::TrackableOnValueChanged(int) {
-    RecalculateValue();
-}
+void IntCapacityTrackerGroup::TrackableOnValueChanged(int) { RecalculateValue(); }
 
-void IntCapacityTrackerGroup::TrackableOnMaxValueChanged(int) {
-    RecalculateMaxValue();
-}
+void IntCapacityTrackerGroup::TrackableOnMaxValueChanged(int) { RecalculateMaxValue(); }
 
 } // namespace Zelt::Common::Capacity

@@ -15,20 +15,12 @@ IntValueCapacityTracker::~IntValueCapacityTracker() {
     _maxValue->ValueChanged().Remove<&IntValueCapacityTracker::MaxValueOnValueChanged>(this);
 }
 
-bool IntValueCapacityTracker::IsFull() const {
-    return _value->Value() >= _maxValue->Value();
-}
+bool IntValueCapacityTracker::IsFull() const { return _value->Value() >= _maxValue->Value(); }
 
-std::string IntValueCapacityTracker::ToString() const {
-    return CapacityText(_value->Value(), _maxValue->Value());
-}
+std::string IntValueCapacityTracker::ToString() const { return CapacityText(_value->Value(), _maxValue->Value()); }
 
-void IntValueCapacityTracker::ValueOnValueChanged(int) {
-    _valueChanged.Raise(*_value);
-}
+void IntValueCapacityTracker::ValueOnValueChanged(int) { _valueChanged.Raise(*_value); }
 
-void IntValueCapacityTracker::MaxValueOnValueChanged(int) {
-    _maxValueChanged.Raise(*_maxValue);
-}
+void IntValueCapacityTracker::MaxValueOnValueChanged(int) { _maxValueChanged.Raise(*_maxValue); }
 
 } // namespace Zelt::Common::Capacity

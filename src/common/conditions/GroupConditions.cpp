@@ -24,8 +24,8 @@ GroupConditions& GroupConditions::Check() {
 }
 
 void GroupConditions::Evaluate() {
-    const bool isCorrect = std::none_of(_conditions.begin(), _conditions.end(),
-                                        [](const ICondition* c) { return !c->IsCorrect(); });
+    const bool isCorrect =
+        std::none_of(_conditions.begin(), _conditions.end(), [](const ICondition* c) { return !c->IsCorrect(); });
     if (isCorrect == _isCorrect) {
         return;
     }
@@ -34,8 +34,6 @@ void GroupConditions::Evaluate() {
 }
 
 // A member's new flag is not enough on its own: the others decide too.
-void GroupConditions::ConditionOnCorrectChanged(bool) {
-    Evaluate();
-}
+void GroupConditions::ConditionOnCorrectChanged(bool) { Evaluate(); }
 
 } // namespace Zelt::Common::Conditions

@@ -14,9 +14,7 @@ void RequireNotNegative(double value) {
 
 } // namespace
 
-DoubleCurrency::DoubleCurrency(double value) {
-    Set(value);
-}
+DoubleCurrency::DoubleCurrency(double value) { Set(value); }
 
 void DoubleCurrency::Set(double value) {
     _value = value;
@@ -46,8 +44,6 @@ bool DoubleCurrency::TrySpend(double value) {
     return true;
 }
 
-bool DoubleCurrency::CheckSpend(double value) const {
-    return value <= _value;
-}
+bool DoubleCurrency::CheckSpend(double value) const { return value <= _value; }
 
 } // namespace Zelt::Common::Currency

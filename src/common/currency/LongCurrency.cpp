@@ -15,9 +15,7 @@ std::int64_t WrapSubtract(std::int64_t a, std::int64_t b) {
 
 } // namespace
 
-LongCurrency::LongCurrency(std::int64_t value) {
-    Set(value);
-}
+LongCurrency::LongCurrency(std::int64_t value) { Set(value); }
 
 void LongCurrency::Set(std::int64_t value) {
     _value = value;
@@ -45,8 +43,6 @@ bool LongCurrency::TrySpend(std::int64_t value) {
     return true;
 }
 
-bool LongCurrency::CheckSpend(std::int64_t value) const {
-    return value <= _value;
-}
+bool LongCurrency::CheckSpend(std::int64_t value) const { return value <= _value; }
 
 } // namespace Zelt::Common::Currency

@@ -13,8 +13,7 @@ public:
     NeighborsPosXY() = delete;
 
     static constexpr std::array<PosXY, 8> offsets{
-        PosXY(0, 1),  PosXY(1, 1),   PosXY(1, 0),  PosXY(1, -1),
-        PosXY(0, -1), PosXY(-1, -1), PosXY(-1, 0), PosXY(-1, 1),
+        PosXY(0, 1), PosXY(1, 1), PosXY(1, 0), PosXY(1, -1), PosXY(0, -1), PosXY(-1, -1), PosXY(-1, 0), PosXY(-1, 1),
     };
 
     // The neighbours of pos, in the order of `offsets`.

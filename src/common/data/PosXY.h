@@ -18,9 +18,7 @@ struct PosXY {
     std::string ToString() const;
 
     friend constexpr PosXY operator+(PosXY a, PosXY b) { return PosXY(Wrap(a.x, b.x, 1), Wrap(a.y, b.y, 1)); }
-    friend constexpr PosXY operator-(PosXY a, PosXY b) {
-        return PosXY(Wrap(a.x, b.x, -1), Wrap(a.y, b.y, -1));
-    }
+    friend constexpr PosXY operator-(PosXY a, PosXY b) { return PosXY(Wrap(a.x, b.x, -1), Wrap(a.y, b.y, -1)); }
     friend constexpr bool operator==(PosXY, PosXY) = default;
 
 private:
@@ -36,8 +34,8 @@ private:
 template <>
 struct std::hash<Zelt::Data::PosXY> {
     std::size_t operator()(Zelt::Data::PosXY pos) const noexcept {
-        const auto bits = (static_cast<unsigned long long>(static_cast<unsigned>(pos.x)) << 32) |
-                          static_cast<unsigned>(pos.y);
+        const auto bits =
+            (static_cast<unsigned long long>(static_cast<unsigned>(pos.x)) << 32) | static_cast<unsigned>(pos.y);
         return std::hash<unsigned long long>{}(bits);
     }
 };

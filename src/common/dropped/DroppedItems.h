@@ -28,8 +28,7 @@ public:
         using iterator_category = std::forward_iterator_tag;
 
         Iterator() = default;
-        explicit Iterator(typename std::vector<DroppedItem<T>*>::const_iterator position)
-            : _position(position) {}
+        explicit Iterator(typename std::vector<DroppedItem<T>*>::const_iterator position) : _position(position) {}
 
         DroppedItem<T>& operator*() const { return **_position; }
         DroppedItem<T>* operator->() const { return *_position; }

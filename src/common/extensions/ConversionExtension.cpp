@@ -48,8 +48,7 @@ Engine::Vector2Int ParsePair(std::string_view text) {
     Engine::Vector2Int result;
     if (separator == std::string_view::npos || !TryParse(text.substr(0, separator), result.x) ||
         !TryParse(text.substr(separator + 1), result.y)) {
-        throw Engine::ArgumentError("Expected two integers separated by ';', got \"" + std::string(text) +
-                                    "\"");
+        throw Engine::ArgumentError("Expected two integers separated by ';', got \"" + std::string(text) + "\"");
     }
     return result;
 }

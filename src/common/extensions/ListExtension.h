@@ -15,8 +15,7 @@
 namespace Zelt::Common::Extensions {
 
 template <typename List>
-concept RandomAccessList =
-    std::ranges::random_access_range<const List> && std::ranges::sized_range<const List>;
+concept RandomAccessList = std::ranges::random_access_range<const List> && std::ranges::sized_range<const List>;
 
 // A uniform index in [0, count); 0 for an empty list.
 template <RandomAccessList List>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/EngineForward.h"
-
 #include <vector>
+
+#include "engine/EngineForward.h"
 
 // Destroying every scene node of a collection at once, as the game does with spawned items.
 namespace Zelt::Common::Extensions {

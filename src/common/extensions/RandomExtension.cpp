@@ -4,8 +4,6 @@
 
 namespace Zelt::Common::Extensions {
 
-bool RandomExtension::IsRandomXYMoreZ(int x, int y, int z) {
-    return Engine::Random::Shared().Range(x, y) > z;
-}
+bool RandomExtension::IsRandomXYMoreZ(int x, int y, int z) { return Engine::Random::Shared().Range(x, y) > z; }
 
 } // namespace Zelt::Common::Extensions

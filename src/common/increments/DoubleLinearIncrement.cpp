@@ -2,8 +2,8 @@
 
 namespace Zelt::Common::Increments {
 
-DoubleLinearIncrement::DoubleLinearIncrement(Upgrade::IUpgradable& upgradable, double baseValue,
-                                             double increase, bool hasZeroLevel)
+DoubleLinearIncrement::DoubleLinearIncrement(Upgrade::IUpgradable& upgradable, double baseValue, double increase,
+                                             bool hasZeroLevel)
     : LevelFollowingIncrement(upgradable, baseValue, increase, hasZeroLevel) {
     Build();
 }
@@ -27,32 +27,18 @@ double DoubleLinearIncrement::GetSumValueForNextCount(int count) const {
     return count * _value + _increase * count * WrapSub(count, 1) / 2;
 }
 
-double DoubleLinearIncrement::GetDifferentValueForNextCount(int count) const {
-    return _increase * count;
-}
+double DoubleLinearIncrement::GetDifferentValueForNextCount(int count) const { return _increase * count; }
 
-int DoubleLinearIncrement::GetCountIterationForValue(double value) const {
-    return CountByStepping(_value, value);
-}
+int DoubleLinearIncrement::GetCountIterationForValue(double value) const { return CountByStepping(_value, value); }
 
-void DoubleLinearIncrement::BuildValue() {
-    _value = _hasZeroLevel ? _baseValue : 0;
-}
+void DoubleLinearIncrement::BuildValue() { _value = _hasZeroLevel ? _baseValue : 0; }
 
-void DoubleLinearIncrement::SetFirstLevelValue() {
-    _value = _hasZeroLevel ? _baseValue + _increase : _baseValue;
-}
+void DoubleLinearIncrement::SetFirstLevelValue() { _value = _hasZeroLevel ? _baseValue + _increase : _baseValue; }
 
-void DoubleLinearIncrement::ResetToBaseValue() {
-    _value = _baseValue;
-}
+void DoubleLinearIncrement::ResetToBaseValue() { _value = _baseValue; }
 
-void DoubleLinearIncrement::RestartFromBaseValue() {
-    _value = _baseValue;
-}
+void DoubleLinearIncrement::RestartFromBaseValue() { _value = _baseValue; }
 
-void DoubleLinearIncrement::AdvanceValue(int levels) {
-    _value += _increase * levels;
-}
+void DoubleLinearIncrement::AdvanceValue(int levels) { _value += _increase * levels; }
 
 } // namespace Zelt::Common::Increments

@@ -8,8 +8,7 @@ namespace Zelt::Common::Increments {
 // level 0 reads 0; with one, level 0 reads the base.
 class DoubleLinearIncrement final : public LevelFollowingIncrement<double> {
 public:
-    DoubleLinearIncrement(Upgrade::IUpgradable& upgradable, double baseValue, double increase,
-                          bool hasZeroLevel);
+    DoubleLinearIncrement(Upgrade::IUpgradable& upgradable, double baseValue, double increase, bool hasZeroLevel);
 
     // New curve parameters over the same level; raises ValueChanged with the new value.
     void SetValues(double baseValue, double increaseValue, bool hasZeroLevel);

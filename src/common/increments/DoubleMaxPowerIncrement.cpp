@@ -4,8 +4,8 @@
 
 namespace Zelt::Common::Increments {
 
-DoubleMaxPowerIncrement::DoubleMaxPowerIncrement(Upgrade::IUpgradable& upgradable, double baseValue,
-                                                 double maxValue, double increase, bool hasZeroLevel)
+DoubleMaxPowerIncrement::DoubleMaxPowerIncrement(Upgrade::IUpgradable& upgradable, double baseValue, double maxValue,
+                                                 double increase, bool hasZeroLevel)
     : LevelFollowingIncrement(upgradable, baseValue, increase, hasZeroLevel), _maxValue(maxValue) {
     Build();
 }
@@ -51,9 +51,7 @@ void DoubleMaxPowerIncrement::ResetToBaseValue() {
     _value = Smaller(_baseValue, _maxValue);
 }
 
-void DoubleMaxPowerIncrement::RestartFromBaseValue() {
-    _originalValue = _baseValue;
-}
+void DoubleMaxPowerIncrement::RestartFromBaseValue() { _originalValue = _baseValue; }
 
 void DoubleMaxPowerIncrement::AdvanceValue(int levels) {
     _originalValue *= std::pow(_increase, levels);

@@ -8,8 +8,8 @@ namespace Zelt::Common::Increments {
 // value, which keeps growing behind the cap and is what the sums and counts are taken from.
 class DoubleMaxPowerIncrement final : public LevelFollowingIncrement<double> {
 public:
-    DoubleMaxPowerIncrement(Upgrade::IUpgradable& upgradable, double baseValue, double maxValue,
-                            double increase, bool hasZeroLevel);
+    DoubleMaxPowerIncrement(Upgrade::IUpgradable& upgradable, double baseValue, double maxValue, double increase,
+                            bool hasZeroLevel);
 
     double GetValueForCount(int count) const override;
     double GetSumValueForNextCount(int count) const override;

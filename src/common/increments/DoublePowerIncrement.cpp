@@ -4,8 +4,8 @@
 
 namespace Zelt::Common::Increments {
 
-DoublePowerIncrement::DoublePowerIncrement(Upgrade::IUpgradable& upgradable, double baseValue,
-                                           double increase, bool hasZeroLevel)
+DoublePowerIncrement::DoublePowerIncrement(Upgrade::IUpgradable& upgradable, double baseValue, double increase,
+                                           bool hasZeroLevel)
     : LevelFollowingIncrement(upgradable, baseValue, increase, hasZeroLevel) {
     Build();
 }
@@ -24,33 +24,21 @@ double DoublePowerIncrement::GetSumValueForNextCount(int count) const {
     return _value * (std::pow(_increase, count) - 1) / (_increase - 1);
 }
 
-double DoublePowerIncrement::GetDifferentValueForNextCount(int count) const {
-    return GetValueForCount(count) - _value;
-}
+double DoublePowerIncrement::GetDifferentValueForNextCount(int count) const { return GetValueForCount(count) - _value; }
 
-int DoublePowerIncrement::GetCountIterationForValue(double value) const {
-    return CountByLogarithm(_value, value);
-}
+int DoublePowerIncrement::GetCountIterationForValue(double value) const { return CountByLogarithm(_value, value); }
 
 void DoublePowerIncrement::BuildValue() {
     _value = _baseValue;
     RaiseValueChanged();
 }
 
-void DoublePowerIncrement::SetFirstLevelValue() {
-    _value = _hasZeroLevel ? _baseValue * _increase : _baseValue;
-}
+void DoublePowerIncrement::SetFirstLevelValue() { _value = _hasZeroLevel ? _baseValue * _increase : _baseValue; }
 
-void DoublePowerIncrement::ResetToBaseValue() {
-    _value = _baseValue;
-}
+void DoublePowerIncrement::ResetToBaseValue() { _value = _baseValue; }
 
-void DoublePowerIncrement::RestartFromBaseValue() {
-    _value = _baseValue;
-}
+void DoublePowerIncrement::RestartFromBaseValue() { _value = _baseValue; }
 
-void DoublePowerIncrement::AdvanceValue(int levels) {
-    _value *= std::pow(_increase, levels);
-}
+void DoublePowerIncrement::AdvanceValue(int levels) { _value *= std::pow(_increase, levels); }
 
 } // namespace Zelt::Common::Increments

@@ -8,8 +8,7 @@ namespace Zelt::Common::Increments {
 // increase above the base.
 class DoublePowerIncrement final : public LevelFollowingIncrement<double> {
 public:
-    DoublePowerIncrement(Upgrade::IUpgradable& upgradable, double baseValue, double increase,
-                         bool hasZeroLevel);
+    DoublePowerIncrement(Upgrade::IUpgradable& upgradable, double baseValue, double increase, bool hasZeroLevel);
 
     double GetValueForCount(int count) const override;
     // A geometric sum: an increase of exactly 1 gives a non-finite result.

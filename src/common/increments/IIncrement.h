@@ -5,7 +5,8 @@
 namespace Zelt::Common::Increments {
 
 // A value that follows a curve over a level, and answers what levels on that curve cost.
-template <typename T> class IIncrement : public virtual Values::IValue<T> {
+template <typename T>
+class IIncrement : public virtual Values::IValue<T> {
 public:
     // The level the value currently stands for.
     virtual int Level() const = 0;

@@ -25,9 +25,7 @@ int IntMaxLinearIncrement::GetSumValueForNextCount(int count) const {
     return WrapAdd(WrapMul(count, _originalValue), WrapMul(WrapMul(_increase, count), WrapSub(count, 1)) / 2);
 }
 
-int IntMaxLinearIncrement::GetDifferentValueForNextCount(int count) const {
-    return WrapMul(_increase, count);
-}
+int IntMaxLinearIncrement::GetDifferentValueForNextCount(int count) const { return WrapMul(_increase, count); }
 
 int IntMaxLinearIncrement::GetCountIterationForValue(double value) const {
     return CountByStepping(_originalValue, value);
@@ -49,9 +47,7 @@ void IntMaxLinearIncrement::ResetToBaseValue() {
     _value = Smaller(_baseValue, _maxValue);
 }
 
-void IntMaxLinearIncrement::RestartFromBaseValue() {
-    _originalValue = _baseValue;
-}
+void IntMaxLinearIncrement::RestartFromBaseValue() { _originalValue = _baseValue; }
 
 void IntMaxLinearIncrement::AdvanceValue(int levels) {
     _originalValue = WrapAdd(_originalValue, WrapMul(_increase, levels));

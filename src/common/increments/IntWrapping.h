@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/values/DoubleToInt.h"
-
 #include <cmath>
 #include <cstdint>
+
+#include "common/values/DoubleToInt.h"
 
 namespace Zelt::Common::Increments {
 

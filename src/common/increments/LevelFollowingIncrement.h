@@ -1,12 +1,12 @@
 #pragma once
 
-#include "common/values/DoubleToInt.h"
+#include <cmath>
+#include <limits>
+
 #include "common/increments/IIncrement.h"
 #include "common/increments/IntWrapping.h"
 #include "common/upgrade/IUpgradable.h"
-
-#include <cmath>
-#include <limits>
+#include "common/values/DoubleToInt.h"
 
 namespace Zelt::Common::Increments {
 
@@ -21,7 +21,8 @@ namespace Zelt::Common::Increments {
 //
 // A subclass supplies the arithmetic through the hooks below and calls Build() at the end of its
 // constructor. The level must outlive the increment.
-template <typename T> class LevelFollowingIncrement : public IIncrement<T> {
+template <typename T>
+class LevelFollowingIncrement : public IIncrement<T> {
 public:
     LevelFollowingIncrement(const LevelFollowingIncrement&) = delete;
     LevelFollowingIncrement& operator=(const LevelFollowingIncrement&) = delete;
@@ -70,7 +71,8 @@ protected:
     }
 
     // Buys levels one at a time: the first costs price, each next one increase more.
-    template <typename TPrice> int CountByStepping(TPrice price, double budget) const {
+    template <typename TPrice>
+    int CountByStepping(TPrice price, double budget) const {
         constexpr int MaxSteps = 10000;
         int count = 0;
         if (!(budget < static_cast<double>(price))) {
@@ -142,8 +144,7 @@ private:
     void StopFollowing() {
         if (_isWaitingForFirstLevel) {
             _isWaitingForFirstLevel = false;
-            _upgradable->ValueChanged().template Remove<&LevelFollowingIncrement::UpgradableOnFirstLevel>(
-                this);
+            _upgradable->ValueChanged().template Remove<&LevelFollowingIncrement::UpgradableOnFirstLevel>(this);
         }
         _upgradable->ValueChanged().template Remove<&LevelFollowingIncrement::UpgradableOnValueChanged>(this);
     }

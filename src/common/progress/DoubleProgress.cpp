@@ -27,9 +27,7 @@ void DoubleProgress::Add(double value) {
     Check();
 }
 
-double DoubleProgress::GetLeft() const {
-    return _isFull ? 0 : _target - _current;
-}
+double DoubleProgress::GetLeft() const { return _isFull ? 0 : _target - _current; }
 
 void DoubleProgress::Reset() {
     _current = 0;

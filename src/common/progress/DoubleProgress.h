@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Event.h"
-
 #include <utility>
+
+#include "engine/core/Event.h"
 
 namespace Zelt::Common::Progress {
 

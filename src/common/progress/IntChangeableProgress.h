@@ -1,11 +1,11 @@
 #pragma once
 
+#include <type_traits>
+#include <utility>
+
 #include "common/IFullable.h"
 #include "common/currency/IntCurrency.h"
 #include "common/values/IValue.h"
-
-#include <type_traits>
-#include <utility>
 
 namespace Zelt::Common::Progress {
 
@@ -13,7 +13,8 @@ namespace Zelt::Common::Progress {
 // Every change of either raises Changed(current, target); FullChanged follows when the full flag
 // changes. Unless overflow is allowed, a count above the target is set back to it.
 // The currency and the target must outlive the progress.
-template <typename T> class IntChangeableProgress : public IFullable {
+template <typename T>
+class IntChangeableProgress : public IFullable {
     static_assert(std::is_base_of_v<Values::IValue<int>, T>, "The target must be an IValue<int>");
 
 public:

@@ -1,15 +1,13 @@
 #include "common/progress/IntProgress.h"
 
+#include <string>
+
 #include "common/increments/IntWrapping.h"
 #include "engine/core/Errors.h"
 
-#include <string>
-
 namespace Zelt::Common::Progress {
 
-IntProgress::IntProgress(int current, int target) : _current(current), _target(target) {
-    Add(0);
-}
+IntProgress::IntProgress(int current, int target) : _current(current), _target(target) { Add(0); }
 
 void IntProgress::Add(int value) {
     if (_target < 0) {

@@ -25,8 +25,8 @@ constexpr double PowersOfTen[MaxRoundingDigits + 1] = {
 // first keeping 15 significant digits; returns how many digits were written.
 int WriteRoundedInteger(double value, char* out) {
     char scientific[32];
-    const auto written = std::to_chars(scientific, scientific + sizeof scientific, value,
-                                       std::chars_format::scientific, SignificantDigits - 1);
+    const auto written = std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific,
+                                       SignificantDigits - 1);
     // "d.ddddddddddddddde+XX"
     char digits[SignificantDigits];
     digits[0] = scientific[0];
@@ -84,13 +84,9 @@ double RoundHalfToEven(double value, int digits) {
 
 } // namespace
 
-std::string ScientificNotationExtension::ToScnString(int value) {
-    return ToScnString(static_cast<double>(value));
-}
+std::string ScientificNotationExtension::ToScnString(int value) { return ToScnString(static_cast<double>(value)); }
 
-std::string ScientificNotationExtension::ToScnString(long value) {
-    return ToScnString(static_cast<double>(value));
-}
+std::string ScientificNotationExtension::ToScnString(long value) { return ToScnString(static_cast<double>(value)); }
 
 std::string ScientificNotationExtension::ToScnString(long long value) {
     return ToScnString(static_cast<double>(value));
@@ -99,8 +95,7 @@ std::string ScientificNotationExtension::ToScnString(long long value) {
 std::string ScientificNotationExtension::ToScnString(double value, int digits) {
     if (std::abs(value) < 1000.0) {
         if (digits < 0 || digits > MaxRoundingDigits) {
-            throw Engine::ArgumentError("Rounding digits must be between 0 and 15, got " +
-                                        std::to_string(digits));
+            throw Engine::ArgumentError("Rounding digits must be between 0 and 15, got " + std::to_string(digits));
         }
         char buffer[32];
         const auto written = std::to_chars(buffer, buffer + sizeof buffer, RoundHalfToEven(value, digits));

@@ -12,9 +12,7 @@ Level::Level(int value, int maxValue) : _maxValue(maxValue) {
     Set(value);
 }
 
-Level::~Level() {
-    _maxValue.ValueChanged().Remove<&Level::MaxValueOnValueChanged>(this);
-}
+Level::~Level() { _maxValue.ValueChanged().Remove<&Level::MaxValueOnValueChanged>(this); }
 
 void Level::Set(int value) {
     const int maxValue = _maxValue.Value();
@@ -22,9 +20,7 @@ void Level::Set(int value) {
     _valueChanged.Raise(_value);
 }
 
-void Level::Upgrade(int value) {
-    Set(WrapAdd(_value, value));
-}
+void Level::Upgrade(int value) { Set(WrapAdd(_value, value)); }
 
 void Level::Worsen(int value) {
     const int lowered = WrapSub(_value, value);
@@ -32,9 +28,7 @@ void Level::Worsen(int value) {
     _valueChanged.Raise(_value);
 }
 
-bool Level::IsMax() const {
-    return _value == _maxValue.Value();
-}
+bool Level::IsMax() const { return _value == _maxValue.Value(); }
 
 void Level::MaxValueOnValueChanged(int maxValue) {
     // A raised maximum leaves the level where it is.

@@ -2,13 +2,9 @@
 
 namespace Zelt::Common::Values {
 
-BoolValue::BoolValue(bool value) {
-    SetValue(value);
-}
+BoolValue::BoolValue(bool value) { SetValue(value); }
 
-void BoolValue::Set(bool value) {
-    SetValue(value);
-}
+void BoolValue::Set(bool value) { SetValue(value); }
 
 void BoolValue::SetValue(bool value) {
     if (_value == value) {

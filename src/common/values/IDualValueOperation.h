@@ -5,7 +5,8 @@
 namespace Zelt::Common::Values {
 
 // Combines two values into one (first + second, first * second...).
-template <typename T> class IDualValueOperation {
+template <typename T>
+class IDualValueOperation {
 public:
     virtual ~IDualValueOperation() = default;
     virtual T Recalculate(IValue<T>& first, IValue<T>& second) = 0;

@@ -7,7 +7,8 @@
 namespace Zelt::Common::Values {
 
 // The rule a value group applies to its members (sum, product, average...).
-template <typename T> class IMatchGroup {
+template <typename T>
+class IMatchGroup {
 public:
     virtual ~IMatchGroup() = default;
     // Combines the members in list order. Must not keep the span.

@@ -2,16 +2,13 @@
 
 namespace Zelt::Common::Values {
 
-IntDoubleValue::IntDoubleValue(IValue<int>& iValue, IValue<double>& dValue)
-    : _iValue(&iValue), _dValue(&dValue) {
+IntDoubleValue::IntDoubleValue(IValue<int>& iValue, IValue<double>& dValue) : _iValue(&iValue), _dValue(&dValue) {
     _iValue->ValueChanged().Add<&IntDoubleValue::IValueOnValueChanged>(this);
     _dValue->ValueChanged().Add<&IntDoubleValue::DValueOnValueChanged>(this);
     SetValue(Product());
 }
 
-IntDoubleValue::~IntDoubleValue() {
-    Destroy();
-}
+IntDoubleValue::~IntDoubleValue() { Destroy(); }
 
 void IntDoubleValue::Destroy() {
     // Forget the sources as well: after Destroy they may go before this object does.
@@ -30,16 +27,10 @@ void IntDoubleValue::SetValue(double value) {
     _valueChanged.Raise(value);
 }
 
-double IntDoubleValue::Product() const {
-    return _dValue->Value() * static_cast<double>(_iValue->Value());
-}
+double IntDoubleValue::Product() const { return _dValue->Value() * static_cast<double>(_iValue->Value()); }
 
-void IntDoubleValue::IValueOnValueChanged(int) {
-    _value = Product();
-}
+void IntDoubleValue::IValueOnValueChanged(int) { _value = Product(); }
 
-void IntDoubleValue::DValueOnValueChanged(double) {
-    _value = Product();
-}
+void IntDoubleValue::DValueOnValueChanged(double) { _value = Product(); }
 
 } // namespace Zelt::Common::Values

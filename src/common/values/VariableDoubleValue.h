@@ -13,9 +13,7 @@ requires std::derived_from<T, IValue<double>>
 class VariableDoubleValue : public IValue<double> {
 public:
     // Takes the base's value without raising anything.
-    explicit VariableDoubleValue(T& baseValue) : _value(baseValue.Value()), _baseValue(&baseValue) {
-        Subscribe();
-    }
+    explicit VariableDoubleValue(T& baseValue) : _value(baseValue.Value()), _baseValue(&baseValue) { Subscribe(); }
     ~VariableDoubleValue() override { Unsubscribe(); }
     VariableDoubleValue(const VariableDoubleValue&) = delete;
     VariableDoubleValue& operator=(const VariableDoubleValue&) = delete;
@@ -44,9 +42,7 @@ protected:
 private:
     // Always through this class's own handler, so that derived overrides are reached virtually
     // and subscription and removal use the same identity.
-    void Subscribe() {
-        _baseValue->ValueChanged().template Add<&VariableDoubleValue::BaseValueOnValueChanged>(this);
-    }
+    void Subscribe() { _baseValue->ValueChanged().template Add<&VariableDoubleValue::BaseValueOnValueChanged>(this); }
     void Unsubscribe() {
         _baseValue->ValueChanged().template Remove<&VariableDoubleValue::BaseValueOnValueChanged>(this);
     }

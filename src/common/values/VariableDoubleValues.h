@@ -16,8 +16,7 @@ template <typename T, typename TU>
 requires std::derived_from<T, IValue<double>> && std::derived_from<TU, IValue<double>>
 class VariableDoubleValues : public IValue<double> {
 public:
-    VariableDoubleValues(T& tValue, TU& tuValue,
-                         std::unique_ptr<IDualValueOperation<double>> dualValueOperation)
+    VariableDoubleValues(T& tValue, TU& tuValue, std::unique_ptr<IDualValueOperation<double>> dualValueOperation)
         : _tValue(&tValue), _tuValue(&tuValue), _dualValueOperation(std::move(dualValueOperation)) {
         SubscribeT();
         SubscribeTU();
@@ -70,15 +69,9 @@ private:
     void TValueOnValueChanged(double) { Recalculate(); }
     void TUValueOnValueChanged(double) { Recalculate(); }
 
-    void SubscribeT() {
-        _tValue->ValueChanged().template Add<&VariableDoubleValues::TValueOnValueChanged>(this);
-    }
-    void UnsubscribeT() {
-        _tValue->ValueChanged().template Remove<&VariableDoubleValues::TValueOnValueChanged>(this);
-    }
-    void SubscribeTU() {
-        _tuValue->ValueChanged().template Add<&VariableDoubleValues::TUValueOnValueChanged>(this);
-    }
+    void SubscribeT() { _tValue->ValueChanged().template Add<&VariableDoubleValues::TValueOnValueChanged>(this); }
+    void UnsubscribeT() { _tValue->ValueChanged().template Remove<&VariableDoubleValues::TValueOnValueChanged>(this); }
+    void SubscribeTU() { _tuValue->ValueChanged().template Add<&VariableDoubleValues::TUValueOnValueChanged>(this); }
     void UnsubscribeTU() {
         _tuValue->ValueChanged().template Remove<&VariableDoubleValues::TUValueOnValueChanged>(this);
     }

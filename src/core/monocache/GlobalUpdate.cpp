@@ -39,9 +39,7 @@ void GlobalUpdate::AddFixedRunSystem(Interfaces::IFixedRunSystem& system) { _fix
 void GlobalUpdate::AddLateRunSystem(Interfaces::ILateRunSystem& system) { _lateRunSystems.push_back(&system); }
 
 void GlobalUpdate::RemoveRunSystem(Interfaces::IRunSystem& system) { RemoveFirst(_runSystems, &system); }
-void GlobalUpdate::RemoveFixedRunSystem(Interfaces::IFixedRunSystem& system) {
-    RemoveFirst(_fixedRunSystems, &system);
-}
+void GlobalUpdate::RemoveFixedRunSystem(Interfaces::IFixedRunSystem& system) { RemoveFirst(_fixedRunSystems, &system); }
 void GlobalUpdate::RemoveLateRunSystem(Interfaces::ILateRunSystem& system) { RemoveFirst(_lateRunSystems, &system); }
 
 // The loops index the live lists on purpose: systems add and remove themselves during a pass.

@@ -8,7 +8,9 @@
 
 namespace Zelt::Tools {
 
-void AspectRatioUtility::Describe(Engine::Fields<AspectRatioUtility>& f) { f.Field("_field", &AspectRatioUtility::_field); }
+void AspectRatioUtility::Describe(Engine::Fields<AspectRatioUtility>& f) {
+    f.Field("_field", &AspectRatioUtility::_field);
+}
 
 float AspectRatioUtility::ScaleFor(float width, float height) { return std::min(1.0f, (width / height) / BaseAspect); }
 
@@ -17,8 +19,7 @@ void AspectRatioUtility::Update() {
     if (field == nullptr) {
         return;
     }
-    const float s =
-        ScaleFor(static_cast<float>(DeviceScreen::Width()), static_cast<float>(DeviceScreen::Height()));
+    const float s = ScaleFor(static_cast<float>(DeviceScreen::Width()), static_cast<float>(DeviceScreen::Height()));
     field->SetLocalScale({s, s, s});
 }
 

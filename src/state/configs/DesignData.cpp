@@ -5,16 +5,15 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <system_error>
-#include <vector>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <utility>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 #include "engine/resources/Resources.h"
@@ -28,7 +27,8 @@ namespace {
 using Json = nlohmann::json;
 
 // A record together with the file it came from, so that later checks can name that file.
-template <typename Config> struct Sourced {
+template <typename Config>
+struct Sourced {
     Config Record;
     std::string File;
 };
@@ -77,9 +77,8 @@ public:
         std::int64_t number = 0;
         if (value.is_number_unsigned()) {
             const auto unsignedNumber = value.get<std::uint64_t>();
-            number = unsignedNumber > static_cast<std::uint64_t>(INT_MAX)
-                         ? std::int64_t{INT_MAX} + 1
-                         : static_cast<std::int64_t>(unsignedNumber);
+            number = unsignedNumber > static_cast<std::uint64_t>(INT_MAX) ? std::int64_t{INT_MAX} + 1
+                                                                          : static_cast<std::int64_t>(unsignedNumber);
         } else {
             number = value.get<std::int64_t>();
         }
@@ -163,9 +162,7 @@ private:
         return *position;
     }
 
-    std::string Path(const std::string& field) const {
-        return _prefix.empty() ? field : _prefix + "." + field;
-    }
+    std::string Path(const std::string& field) const { return _prefix.empty() ? field : _prefix + "." + field; }
 
     const Json& _object;
     const std::string& _file;
@@ -237,9 +234,7 @@ Json Parse(const std::string& text, const std::string& file) {
     return json;
 }
 
-bool IsUnder(const std::string& path, const char* folder) {
-    return path.rfind(folder, 0) == 0;
-}
+bool IsUnder(const std::string& path, const char* folder) { return path.rfind(folder, 0) == 0; }
 
 LevelUpgradableData ReadUpgradable(FieldReader reader) {
     LevelUpgradableData data;
@@ -247,9 +242,8 @@ LevelUpgradableData ReadUpgradable(FieldReader reader) {
     data.UpgradePrice = reader.Price("UpgradePrice");
     data.CoefPrice = reader.Number("CoefPrice");
     if (!(data.CoefPrice > 1.0)) {
-        reader.Fail("CoefPrice",
-                    "the upgrade price must grow with the level: the factor must be above 1, not " +
-                        NumberText(data.CoefPrice));
+        reader.Fail("CoefPrice", "the upgrade price must grow with the level: the factor must be above 1, not " +
+                                     NumberText(data.CoefPrice));
     }
     data.StartLevel = reader.Int("StartLevel", 0);
     data.MaximumLevel = reader.Int("MaximumLevel", 1);
@@ -321,8 +315,7 @@ struct Collected {
     std::vector<Sourced<StockClerkConfig>> StockClerks;
 };
 
-void CheckFolder(const std::string& path, const std::string& file, const std::string& type,
-                 const char* folder) {
+void CheckFolder(const std::string& path, const std::string& file, const std::string& type, const char* folder) {
     if (!IsUnder(path, folder)) {
         throw DesignDataError(file, "Type", "a " + type + " belongs in the folder " + folder);
     }
@@ -361,11 +354,10 @@ void ReadFile(const std::string& path, Collected& collected) {
         CheckFolder(path, file, type, Paths::StockClerks);
         collected.StockClerks.push_back({ReadStockClerk(reader), file});
     } else {
-        throw DesignDataError(
-            file, "Type",
-            "unknown type \"" + type +
-                "\" (expected ProductConfig, ShelfConfig, ServicePlaceConfig, CashierConfig or "
-                "StockClerkConfig)");
+        throw DesignDataError(file, "Type",
+                              "unknown type \"" + type +
+                                  "\" (expected ProductConfig, ShelfConfig, ServicePlaceConfig, CashierConfig or "
+                                  "StockClerkConfig)");
     }
     reader.CheckNoOtherFields();
 }
@@ -378,21 +370,22 @@ std::map<int, std::string> IndexById(const std::vector<Sourced<Config>>& records
         const auto [position, added] = files.emplace(record.Record.Id, record.File);
         if (!added) {
             throw DesignDataError(record.File, "Id",
-                                  "the id " + std::to_string(record.Record.Id) + " is already taken by the " +
-                                      kind + " in " + position->second);
+                                  "the id " + std::to_string(record.Record.Id) + " is already taken by the " + kind +
+                                      " in " + position->second);
         }
     }
     return files;
 }
 
-void CheckReference(const std::map<int, std::string>& targets, int id, const std::string& file,
-                    const char* field, const char* kind) {
+void CheckReference(const std::map<int, std::string>& targets, int id, const std::string& file, const char* field,
+                    const char* kind) {
     if (!targets.contains(id)) {
         throw DesignDataError(file, field, std::string("no ") + kind + " with id " + std::to_string(id));
     }
 }
 
-template <typename Config> std::vector<Config> Records(std::vector<Sourced<Config>>& records) {
+template <typename Config>
+std::vector<Config> Records(std::vector<Sourced<Config>>& records) {
     std::vector<Config> result;
     result.reserve(records.size());
     for (Sourced<Config>& record : records) {
@@ -401,15 +394,13 @@ template <typename Config> std::vector<Config> Records(std::vector<Sourced<Confi
     return result;
 }
 
-template <typename Config> void SortById(std::vector<Sourced<Config>>& records) {
-    std::stable_sort(records.begin(), records.end(), [](const Sourced<Config>& a, const Sourced<Config>& b) {
-        return a.Record.Id < b.Record.Id;
-    });
+template <typename Config>
+void SortById(std::vector<Sourced<Config>>& records) {
+    std::stable_sort(records.begin(), records.end(),
+                     [](const Sourced<Config>& a, const Sourced<Config>& b) { return a.Record.Id < b.Record.Id; });
 }
 
-std::string ResourcesFolder() {
-    return Engine::Resources::Root() + "/Resources/";
-}
+std::string ResourcesFolder() { return Engine::Resources::Root() + "/Resources/"; }
 
 // The resource paths of the design data files under "Game/", in path order. Only .json files are
 // design data: notes, pictures and the like beside them are left alone. Something named .json
@@ -515,8 +506,7 @@ void CheckPrestige(const std::vector<Sourced<ProductConfig>>& products,
 // The price of the last upgrade must still be a number.
 void CheckPriceCurve(const Sourced<ProductConfig>& product) {
     const LevelUpgradableData& upgradable = product.Record.Upgradable;
-    const double last =
-        upgradable.UpgradePrice * std::pow(upgradable.CoefPrice, upgradable.MaximumLevel - 1);
+    const double last = upgradable.UpgradePrice * std::pow(upgradable.CoefPrice, upgradable.MaximumLevel - 1);
     if (!std::isfinite(last)) {
         throw DesignDataError(product.File, "Upgradable.MaximumLevel",
                               "the upgrade price passes any number before level " +
@@ -554,8 +544,8 @@ DesignData DesignData::Load() {
         CheckReference(shelves, place.Record.TargetShelfId, place.File, "TargetShelfId", "shelf");
     }
     for (const auto& cashier : collected.Cashiers) {
-        CheckReference(servicePlaces, cashier.Record.TargetServicePlaceId, cashier.File,
-                       "TargetServicePlaceId", "service place");
+        CheckReference(servicePlaces, cashier.Record.TargetServicePlaceId, cashier.File, "TargetServicePlaceId",
+                       "service place");
     }
     for (const auto& clerk : collected.StockClerks) {
         CheckReference(products, clerk.Record.TargetProductId, clerk.File, "TargetProductId", "product");

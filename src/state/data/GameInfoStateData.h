@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "settings/GameSettingsData.h"
 #include "monetisation/PurchasesStateData.h"
+#include "settings/GameSettingsData.h"
 #include "state/data/WorldStateData.h"
 
 namespace Game::Core {

@@ -12,9 +12,7 @@ LevelUpgradable::LevelUpgradable(const Core::LevelUpgradableData& data, int save
       // The zero level makes the step from level L cost UpgradePrice × CoefPrice^L.
       _upgradePrice(_level, data.UpgradePrice, data.CoefPrice, true) {}
 
-void LevelUpgradable::Upgrade() {
-    _level.Upgrade(1);
-}
+void LevelUpgradable::Upgrade() { _level.Upgrade(1); }
 
 float LevelUpgradable::GetProgress() {
     const int maximum = _level.MaxValue().Value();

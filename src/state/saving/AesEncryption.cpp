@@ -84,9 +84,7 @@ bool IsValidUtf8(std::span<const std::uint8_t> bytes) {
 
 } // namespace
 
-std::string AesEncryption::Encrypt(std::string_view text) {
-    return Encrypt(BytesOf(text));
-}
+std::string AesEncryption::Encrypt(std::string_view text) { return Encrypt(BytesOf(text)); }
 
 std::string AesEncryption::Encrypt(std::span<const std::uint8_t> bytes) {
     constexpr std::size_t block = Engine::AesCbc::BlockSize;
@@ -109,8 +107,7 @@ AesEncryption::Decrypted AesEncryption::TryDecrypt(std::string_view value) {
     if (cipher->size() % Engine::AesCbc::BlockSize != 0) {
         return {std::nullopt, Failure::NotWholeBlocks};
     }
-    const std::optional<std::vector<std::uint8_t>> plain =
-        Engine::AesCbc::Decrypt(Key(), BytesOf(InitVector), *cipher);
+    const std::optional<std::vector<std::uint8_t>> plain = Engine::AesCbc::Decrypt(Key(), BytesOf(InitVector), *cipher);
     if (!plain || !IsValidUtf8(*plain)) {
         return {std::nullopt, Failure::NotOurKey};
     }

@@ -9,7 +9,6 @@
 
 namespace Game::Core {
 
-
 // Asks the save scheduler for a save with the cloud flag every _interval seconds of play; any save
 // made with the cloud flag starts the interval again. No cloud storage is written by this game:
 // the flag only travels with SaveLoad::Saved.

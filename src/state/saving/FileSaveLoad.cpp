@@ -1,18 +1,17 @@
 #include "state/saving/FileSaveLoad.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
 #include <limits>
+#include <signal.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 
 #include "engine/core/Errors.h"
@@ -28,15 +27,12 @@ namespace {
 }
 
 // Read errno before anything else can change it.
-[[noreturn]] void FailWithErrno(const char* what, const fs::path& path) {
-    Fail(what, path, errno);
-}
+[[noreturn]] void FailWithErrno(const char* what, const fs::path& path) { Fail(what, path, errno); }
 
 void CheckName(std::string_view name) {
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
         name.find('\0') != std::string_view::npos) {
-        throw Engine::ArgumentError("A save file name must be a single file name: \"" + std::string(name) +
-                                    "\".");
+        throw Engine::ArgumentError("A save file name must be a single file name: \"" + std::string(name) + "\".");
     }
 }
 
@@ -75,8 +71,10 @@ public:
     const char* name() const noexcept override { return "save file read"; }
     std::string message(int value) const override {
         switch (static_cast<FileSaveLoad::ReadError>(value)) {
-        case FileSaveLoad::ReadError::NotARegularFile: return "not a regular file (a folder, a device or a pipe)";
-        case FileSaveLoad::ReadError::TooLarge: return "larger than 16 MB, far more than any save";
+        case FileSaveLoad::ReadError::NotARegularFile:
+            return "not a regular file (a folder, a device or a pipe)";
+        case FileSaveLoad::ReadError::TooLarge:
+            return "larger than 16 MB, far more than any save";
         }
         return "unknown read error";
     }
@@ -292,8 +290,7 @@ FileSaveLoad::~FileSaveLoad() {
 std::optional<std::string> FileSaveLoad::Load(std::string_view name) {
     CheckName(name);
     // The caller waits, so the task may read its arguments in place.
-    std::packaged_task<std::optional<std::string>()> task(
-        [this, name] { return ReadFile(_pathApplication / name); });
+    std::packaged_task<std::optional<std::string>()> task([this, name] { return ReadFile(_pathApplication / name); });
     std::future<std::optional<std::string>> result = task.get_future();
     Enqueue(std::packaged_task<void()>([task = std::move(task)]() mutable { task(); }));
     return result.get();
@@ -301,8 +298,7 @@ std::optional<std::string> FileSaveLoad::Load(std::string_view name) {
 
 void FileSaveLoad::Save(std::string_view data, std::string_view name) {
     CheckName(name);
-    std::packaged_task<void()> task(
-        [this, data, name] { WriteFileAtomically(_pathApplication, name, data); });
+    std::packaged_task<void()> task([this, data, name] { WriteFileAtomically(_pathApplication, name, data); });
     std::future<void> result = task.get_future();
     Enqueue(std::move(task));
     result.get();
@@ -311,16 +307,15 @@ void FileSaveLoad::Save(std::string_view data, std::string_view name) {
 void FileSaveLoad::Rename(std::string_view name, std::string_view newName) {
     CheckName(name);
     CheckName(newName);
-    std::packaged_task<void()> task(
-        [this, name, newName] { RenameWithoutReplacing(_pathApplication, name, newName); });
+    std::packaged_task<void()> task([this, name, newName] { RenameWithoutReplacing(_pathApplication, name, newName); });
     std::future<void> result = task.get_future();
     Enqueue(std::move(task));
     result.get();
 }
 
-std::vector<std::string> FileSaveLoad::RemoveStaleTemporaryFiles(
-    const std::function<bool(std::string_view)>& isOurs) {
-    std::packaged_task<std::vector<std::string>()> task([this, &isOurs] { return RemoveStale(_pathApplication, isOurs); });
+std::vector<std::string> FileSaveLoad::RemoveStaleTemporaryFiles(const std::function<bool(std::string_view)>& isOurs) {
+    std::packaged_task<std::vector<std::string>()> task(
+        [this, &isOurs] { return RemoveStale(_pathApplication, isOurs); });
     std::future<std::vector<std::string>> result = task.get_future();
     Enqueue(std::packaged_task<void()>([task = std::move(task)]() mutable { task(); }));
     return result.get();
@@ -337,9 +332,8 @@ std::future<std::optional<std::string>> FileSaveLoad::LoadAsync(std::string name
 
 std::future<void> FileSaveLoad::SaveAsync(std::string data, std::string name) {
     CheckName(name);
-    std::packaged_task<void()> task([this, data = std::move(data), name = std::move(name)] {
-        WriteFileAtomically(_pathApplication, name, data);
-    });
+    std::packaged_task<void()> task(
+        [this, data = std::move(data), name = std::move(name)] { WriteFileAtomically(_pathApplication, name, data); });
     std::future<void> result = task.get_future();
     Enqueue(std::move(task));
     return result;
@@ -374,9 +368,8 @@ void FileSaveLoad::Enqueue(std::packaged_task<void()> task) {
 void FileSaveLoad::WorkerLoop() {
     std::unique_lock lock(_mutex);
     while (true) {
-        _workAvailable.wait(lock, [this] {
-            return _stopping || (!_queue.empty() && _queue.size() >= _holdUntilQueued);
-        });
+        _workAvailable.wait(lock,
+                            [this] { return _stopping || (!_queue.empty() && _queue.size() >= _holdUntilQueued); });
         if (_queue.empty()) {
             return; // stopping, and nothing is left to do
         }

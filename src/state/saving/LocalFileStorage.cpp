@@ -62,8 +62,8 @@ LocalFileStorage::LocalFileStorage(std::filesystem::path dataFolder, Decoder dec
         for (const std::string& name : removed) {
             names.append(names.empty() ? "" : ", ").append(name);
         }
-        Engine::Log::Warning(Concat({"Removed the temporary save files left by a run that ended while writing: ",
-                                     names, " in ", Quoted(DataFolder()), "."}));
+        Engine::Log::Warning(Concat({"Removed the temporary save files left by a run that ended while writing: ", names,
+                                     " in ", Quoted(DataFolder()), "."}));
     }
 }
 
@@ -171,13 +171,13 @@ void LocalFileStorage::KeepAside(std::string_view name, const std::string& text,
     try {
         _source.Save(text, aside);
     } catch (const fs::filesystem_error& error) {
-        Engine::Log::Warning(Concat({lead, "The save file ", Quoted(DataFolder() / name), " cannot be used (",
-                                     decoded.Detail, ") and could not be kept aside as \"", aside, "\" (",
-                                     error.code().message(), ")."}));
+        Engine::Log::Warning(
+            Concat({lead, "The save file ", Quoted(DataFolder() / name), " cannot be used (", decoded.Detail,
+                    ") and could not be kept aside as \"", aside, "\" (", error.code().message(), ")."}));
         return;
     }
-    Engine::Log::Warning(Concat({lead, "The save file ", Quoted(DataFolder() / name), " cannot be used (", decoded.Detail,
-                                 "); it is kept as \"", aside, "\" beside it."}));
+    Engine::Log::Warning(Concat({lead, "The save file ", Quoted(DataFolder() / name), " cannot be used (",
+                                 decoded.Detail, "); it is kept as \"", aside, "\" beside it."}));
 }
 
 void LocalFileStorage::MoveAside(std::string_view name, const DecodedSaveFile& decoded) {
@@ -200,9 +200,9 @@ void LocalFileStorage::MoveAside(std::string_view name, const DecodedSaveFile& d
     try {
         _source.Rename(name, aside);
     } catch (const fs::filesystem_error& failure) {
-        Engine::Log::Warning(Concat({"The save file ", Quoted(path), " cannot be used (", decoded.Detail,
-                                     ") and could not be moved aside as \"", aside, "\" (",
-                                     failure.code().message(), ")."}));
+        Engine::Log::Warning(
+            Concat({"The save file ", Quoted(path), " cannot be used (", decoded.Detail,
+                    ") and could not be moved aside as \"", aside, "\" (", failure.code().message(), ")."}));
         return;
     }
     Engine::Log::Warning(Concat({"The save file ", Quoted(path), " cannot be used (", decoded.Detail,

@@ -4,19 +4,26 @@ namespace Game::Core {
 
 std::string_view ToString(LoadBranch branch) {
     switch (branch) {
-    case LoadBranch::BackupIsNew: return "BackupIsNew";
-    case LoadBranch::MainIsNew: return "MainIsNew";
-    case LoadBranch::SameGameMainNotOlder: return "SameGameMainNotOlder";
-    case LoadBranch::SameGameBackupNewer: return "SameGameBackupNewer";
-    case LoadBranch::DifferentGames: return "DifferentGames";
+    case LoadBranch::BackupIsNew:
+        return "BackupIsNew";
+    case LoadBranch::MainIsNew:
+        return "MainIsNew";
+    case LoadBranch::SameGameMainNotOlder:
+        return "SameGameMainNotOlder";
+    case LoadBranch::SameGameBackupNewer:
+        return "SameGameBackupNewer";
+    case LoadBranch::DifferentGames:
+        return "DifferentGames";
     }
     return "Unknown";
 }
 
 std::string_view ToString(SaveBranch branch) {
     switch (branch) {
-    case SaveBranch::StoreData: return "StoreData";
-    case SaveBranch::RestoreMainFromBackup: return "RestoreMainFromBackup";
+    case SaveBranch::StoreData:
+        return "StoreData";
+    case SaveBranch::RestoreMainFromBackup:
+        return "RestoreMainFromBackup";
     }
     return "Unknown";
 }

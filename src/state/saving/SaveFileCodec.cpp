@@ -20,11 +20,13 @@ DecodedSaveFile Failed(SaveFileStatus status, std::string detail) {
 
 std::string WhyUndecryptable(AesEncryption::Failure why) {
     switch (why) {
-    case AesEncryption::Failure::NotBase64: return "it is not a save file: the text is not one line of Base64";
+    case AesEncryption::Failure::NotBase64:
+        return "it is not a save file: the text is not one line of Base64";
     case AesEncryption::Failure::NotWholeBlocks:
         return "it is not a whole save file: the data is not a whole number of 16-byte blocks (cut short?)";
     case AesEncryption::Failure::NotOurKey:
-    case AesEncryption::Failure::None: break;
+    case AesEncryption::Failure::None:
+        break;
     }
     return "it does not decrypt with this build's key (written by a build with another key, or damaged)";
 }
@@ -33,15 +35,24 @@ std::string WhyUndecryptable(AesEncryption::Failure why) {
 
 std::string_view ToString(SaveFileStatus status) {
     switch (status) {
-    case SaveFileStatus::Missing: return "Missing";
-    case SaveFileStatus::Empty: return "Empty";
-    case SaveFileStatus::ReadFailed: return "ReadFailed";
-    case SaveFileStatus::Undecryptable: return "Undecryptable";
-    case SaveFileStatus::Unparsable: return "Unparsable";
-    case SaveFileStatus::Incomplete: return "Incomplete";
-    case SaveFileStatus::DatedAhead: return "DatedAhead";
-    case SaveFileStatus::DecodeFailed: return "DecodeFailed";
-    case SaveFileStatus::Decoded: return "Decoded";
+    case SaveFileStatus::Missing:
+        return "Missing";
+    case SaveFileStatus::Empty:
+        return "Empty";
+    case SaveFileStatus::ReadFailed:
+        return "ReadFailed";
+    case SaveFileStatus::Undecryptable:
+        return "Undecryptable";
+    case SaveFileStatus::Unparsable:
+        return "Unparsable";
+    case SaveFileStatus::Incomplete:
+        return "Incomplete";
+    case SaveFileStatus::DatedAhead:
+        return "DatedAhead";
+    case SaveFileStatus::DecodeFailed:
+        return "DecodeFailed";
+    case SaveFileStatus::Decoded:
+        return "Decoded";
     }
     return "Unknown";
 }
@@ -86,7 +97,7 @@ DecodedSaveFile SaveFileCodec::Decode(std::optional<std::string_view> fileText) 
         SaveLoadDataConvertor::Parsed parsed = SaveLoadDataConvertor::Parse(*plain.Text);
         if (!parsed.Data) {
             return Failed(parsed.Why == SaveLoadDataConvertor::Problem::MissingPart ? SaveFileStatus::Incomplete
-                                                                                     : SaveFileStatus::Unparsable,
+                                                                                    : SaveFileStatus::Unparsable,
                           "it decrypts, but " + parsed.Detail);
         }
         return {SaveFileStatus::Decoded, std::move(*parsed.Data), {}};

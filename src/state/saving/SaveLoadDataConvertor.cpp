@@ -1,9 +1,9 @@
 #include "state/saving/SaveLoadDataConvertor.h"
 
 #include <cmath>
-#include <cstdio>
 #include <concepts>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -138,8 +138,7 @@ T ReadInteger(const Json& json) {
         // Whole numbers written with a fraction or an exponent (5.0, 1e3) are still whole. The
         // bounds are powers of two, so they are exact as doubles; a NaN fails every comparison.
         const double value = json.AsReal();
-        if (!(value >= static_cast<double>(min) && value < -static_cast<double>(min)) ||
-            std::trunc(value) != value) {
+        if (!(value >= static_cast<double>(min) && value < -static_cast<double>(min)) || std::trunc(value) != value) {
             throw WrongType{};
         }
         return static_cast<T>(value);
@@ -236,7 +235,6 @@ private:
     const Json& _object;
 };
 
-
 // The first part a saved game cannot do without that the JSON lacks; nothing when all are there.
 std::optional<std::string_view> MissingPart(const Json& root) {
     const auto present = [](const Json& object, const char* key) {
@@ -272,9 +270,9 @@ SaveLoadDataConvertor::Parsed ParseRoot(const Json& root) {
     }
     // The reading above checked the types, so what is there is an object, a string or a number.
     if (const std::optional<std::string_view> part = MissingPart(root)) {
-        return {std::nullopt, Problem::MissingPart, "the record holds no whole game: " + std::string(*part) +
-                                                         (*part == "SystemInfo.Guid" ? " is missing or empty"
-                                                                                     : " is missing")};
+        return {std::nullopt, Problem::MissingPart,
+                "the record holds no whole game: " + std::string(*part) +
+                    (*part == "SystemInfo.Guid" ? " is missing or empty" : " is missing")};
     }
     return {std::move(data), Problem::None, {}};
 }

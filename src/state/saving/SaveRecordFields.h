@@ -204,6 +204,8 @@ struct AnyFieldVisitor {
 };
 
 template <class T>
-concept Record = requires(T& record, AnyFieldVisitor& visitor) { Fields(record, visitor); };
+concept Record = requires(T& record, AnyFieldVisitor& visitor) {
+    Fields(record, visitor);
+};
 
 } // namespace Game::Core::RecordFields

@@ -14,7 +14,6 @@ class ICurrency;
 
 namespace Game::Core {
 
-
 // Asks for a save on every change of the gems or the ad coupons: both are bought with real money
 // or rewarded ads, so no change may be lost. Follows them once the game state is loaded, and
 // follows the new ones when GameInfo::Changed says the tree was replaced.

@@ -14,7 +14,6 @@ class ICurrency;
 
 namespace Game::Core {
 
-
 // Asks for a save after the money changed, at most once every _savingInterval seconds: money
 // changes many times a second while the player collects a stack, and one save per frame would
 // be wasted work. A change within the interval is not lost; it is saved when the interval ends.

@@ -146,8 +146,7 @@ void SavingGame::WriteWorked() {
     if (!IsFailing()) {
         return;
     }
-    Engine::Log::Warning("[SavingGame] Saving works again, after " + std::to_string(_failedTries) +
-                         " failed tries");
+    Engine::Log::Warning("[SavingGame] Saving works again, after " + std::to_string(_failedTries) + " failed tries");
     _retryDelay = 0.0;
     _nextTryTime = 0.0;
     _failedTries = 0;
@@ -179,8 +178,12 @@ void SavingGame::ApplicationOnQuitting() {
     case Outcome::Saved:
         _quitResult = _saveLoad->LastSaveStoredData() ? QuitSave::Saved : QuitSave::BackupAhead;
         break;
-    case Outcome::Skipped: _quitResult = QuitSave::NothingToSave; break;
-    case Outcome::Failed: _quitResult = QuitSave::Failed; break;
+    case Outcome::Skipped:
+        _quitResult = QuitSave::NothingToSave;
+        break;
+    case Outcome::Failed:
+        _quitResult = QuitSave::Failed;
+        break;
     }
 }
 

@@ -11,7 +11,6 @@
 
 namespace Game::Core {
 
-
 // The save scheduler. Anything that changed saved state asks for a save with Save; the save is
 // made in the next late frame, at most once a frame, and in any case every _interval seconds
 // (then always with the cloud flag). When the application is paused, the state is saved at once

@@ -4,8 +4,8 @@
 
 namespace Zelt::Time::Timer {
 
-AntiClickingTimerAcceleration::AntiClickingTimerAcceleration(
-    TemporaryBehaviour& temporary, Common::Selectable::SelectableBehaviour& selectable)
+AntiClickingTimerAcceleration::AntiClickingTimerAcceleration(TemporaryBehaviour& temporary,
+                                                             Common::Selectable::SelectableBehaviour& selectable)
     : _temporary(&temporary), _selectable(&selectable) {}
 
 void AntiClickingTimerAcceleration::Awake() {

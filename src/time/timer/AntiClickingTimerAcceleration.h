@@ -14,8 +14,7 @@ namespace Zelt::Time::Timer {
 // may be destroyed first; this one then stops acting on it.
 class AntiClickingTimerAcceleration : public Engine::Component {
 public:
-    AntiClickingTimerAcceleration(TemporaryBehaviour& temporary,
-                                  Common::Selectable::SelectableBehaviour& selectable);
+    AntiClickingTimerAcceleration(TemporaryBehaviour& temporary, Common::Selectable::SelectableBehaviour& selectable);
 
     Engine::EventSource<>& Accelerated() { return _accelerated; }
 

@@ -16,13 +16,12 @@ void AdvancedScaleAnimation::Describe(Engine::Fields<AdvancedScaleAnimation>& f)
 void AdvancedScaleAnimation::StartAnimation() {
     Kill();
     Engine::Node& node = GetNode();
-    _sequence =
-        Engine::Tweens::NewSequence()
-            .Append(Engine::Tweens::Scale(node, _upperBound, _time).SetEase(Engine::Ease::OutQuad))
-            .Append(Engine::Tweens::Scale(node, _lowerBound, 2.0f * _time).SetEase(Engine::Ease::InOutQuad))
-            .Append(Engine::Tweens::Scale(node, Engine::Vector3::One(), _time).SetEase(Engine::Ease::InQuad))
-            .SetLoops(-1)
-            .SetTarget(&node);
+    _sequence = Engine::Tweens::NewSequence()
+                    .Append(Engine::Tweens::Scale(node, _upperBound, _time).SetEase(Engine::Ease::OutQuad))
+                    .Append(Engine::Tweens::Scale(node, _lowerBound, 2.0f * _time).SetEase(Engine::Ease::InOutQuad))
+                    .Append(Engine::Tweens::Scale(node, Engine::Vector3::One(), _time).SetEase(Engine::Ease::InQuad))
+                    .SetLoops(-1)
+                    .SetTarget(&node);
 }
 
 void AdvancedScaleAnimation::StopAnimation() {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "ui/animations/AnimationBehaviour.h"
-
-#include <vector>
 
 namespace Zelt::UI::Animations {
 

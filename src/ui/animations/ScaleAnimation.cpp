@@ -16,14 +16,12 @@ void ScaleAnimation::Describe(Engine::Fields<ScaleAnimation>& f) {
 void ScaleAnimation::StartAnimation() {
     Kill();
     Engine::Node& node = GetNode();
-    _sequence =
-        Engine::Tweens::NewSequence()
-            .Append(Engine::Tweens::Scale(node, _targetScale.x, _time).SetEase(Engine::Ease::OutQuad))
-            .Append(
-                Engine::Tweens::Scale(node, _targetScale.y, 2.0f * _time).SetEase(Engine::Ease::InOutQuad))
-            .Append(Engine::Tweens::Scale(node, 1.0f, _time).SetEase(Engine::Ease::InQuad))
-            .SetLoops(-1)
-            .SetTarget(&node);
+    _sequence = Engine::Tweens::NewSequence()
+                    .Append(Engine::Tweens::Scale(node, _targetScale.x, _time).SetEase(Engine::Ease::OutQuad))
+                    .Append(Engine::Tweens::Scale(node, _targetScale.y, 2.0f * _time).SetEase(Engine::Ease::InOutQuad))
+                    .Append(Engine::Tweens::Scale(node, 1.0f, _time).SetEase(Engine::Ease::InQuad))
+                    .SetLoops(-1)
+                    .SetTarget(&node);
 }
 
 void ScaleAnimation::StopAnimation() {

@@ -9,9 +9,7 @@
 
 namespace Zelt::UI::Animations {
 
-void ShakeWithPauseAnimation::Describe(Engine::Fields<ShakeWithPauseAnimation>& f) {
-    f.Include<AnimationBehaviour>();
-}
+void ShakeWithPauseAnimation::Describe(Engine::Fields<ShakeWithPauseAnimation>& f) { f.Include<AnimationBehaviour>(); }
 
 void ShakeWithPauseAnimation::StartAnimation() {
     // A second start begins afresh from where the first one started.
@@ -26,16 +24,14 @@ void ShakeWithPauseAnimation::StartAnimation() {
     options.Snapping = false;
     options.FadeOut = true;
     Engine::WeakRef<ShakeWithPauseAnimation> self(this);
-    Engine::Tween shake =
-        Engine::Tweens::Shake([self] { return self ? self->ReadPosition() : Engine::Vector3{}; },
-                              [self](Engine::Vector3 position) {
-                                  if (self) {
-                                      self->WritePosition(position);
-                                  }
-                              },
-                              ShakeTime, options);
-    _sequence =
-        Engine::Tweens::NewSequence().Append(shake).AppendInterval(PauseTime).SetLoops(-1).SetTarget(this);
+    Engine::Tween shake = Engine::Tweens::Shake([self] { return self ? self->ReadPosition() : Engine::Vector3{}; },
+                                                [self](Engine::Vector3 position) {
+                                                    if (self) {
+                                                        self->WritePosition(position);
+                                                    }
+                                                },
+                                                ShakeTime, options);
+    _sequence = Engine::Tweens::NewSequence().Append(shake).AppendInterval(PauseTime).SetLoops(-1).SetTarget(this);
 }
 
 void ShakeWithPauseAnimation::StopAnimation() {

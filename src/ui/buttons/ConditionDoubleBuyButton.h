@@ -1,10 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "common/ICondition.h"
 #include "engine/serialization/Forward.h"
 #include "ui/buttons/DoubleBuyButton.h"
-
-#include <vector>
 
 namespace Zelt::UI::Buttons {
 

@@ -16,8 +16,7 @@ void ImprovedUpgradeButton::Describe(Engine::Fields<ImprovedUpgradeButton>& f) {
 // Init may register the click on a button that never woke, which gets no OnDestroy.
 ImprovedUpgradeButton::~ImprovedUpgradeButton() { ReleaseButton(); }
 
-void ImprovedUpgradeButton::Init(Common::Currency::ICurrency<double>& currency,
-                                 Common::ICondition& condition) {
+void ImprovedUpgradeButton::Init(Common::Currency::ICurrency<double>& currency, Common::ICondition& condition) {
     Bind(currency, condition);
     if (!_subscribed.IsSet()) {
         if (Engine::Button* button = Button()) {
@@ -27,8 +26,7 @@ void ImprovedUpgradeButton::Init(Common::Currency::ICurrency<double>& currency,
     }
 }
 
-void ImprovedUpgradeButton::Bind(Common::Currency::ICurrency<double>& currency,
-                                 Common::ICondition& condition) {
+void ImprovedUpgradeButton::Bind(Common::Currency::ICurrency<double>& currency, Common::ICondition& condition) {
     const bool following = _isFollowing;
     Unfollow();
     _currency = &currency;
@@ -88,9 +86,7 @@ void ImprovedUpgradeButton::Follow() {
         _followedCondition->CorrectChanged().Add<&ImprovedUpgradeButton::ConditionOnCorrectChanged>(this);
     }
     if (_followedUpgrade != nullptr) {
-        _followedUpgrade->UpgradePrice()
-            .ValueChanged()
-            .Add<&ImprovedUpgradeButton::UpgradePriceOnValueChanged>(this);
+        _followedUpgrade->UpgradePrice().ValueChanged().Add<&ImprovedUpgradeButton::UpgradePriceOnValueChanged>(this);
     }
 }
 
@@ -106,9 +102,8 @@ void ImprovedUpgradeButton::Unfollow() {
         _followedCondition->CorrectChanged().Remove<&ImprovedUpgradeButton::ConditionOnCorrectChanged>(this);
     }
     if (_followedUpgrade != nullptr) {
-        _followedUpgrade->UpgradePrice()
-            .ValueChanged()
-            .Remove<&ImprovedUpgradeButton::UpgradePriceOnValueChanged>(this);
+        _followedUpgrade->UpgradePrice().ValueChanged().Remove<&ImprovedUpgradeButton::UpgradePriceOnValueChanged>(
+            this);
     }
     _followedCurrency = nullptr;
     _followedCondition = nullptr;

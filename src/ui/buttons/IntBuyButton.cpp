@@ -1,11 +1,11 @@
 #include "ui/buttons/IntBuyButton.h"
 
+#include <string>
+
 #include "common/scientific_notation/ScientificNotationExtension.h"
 #include "engine/serialization/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-
-#include <string>
 
 namespace Zelt::UI::Buttons {
 

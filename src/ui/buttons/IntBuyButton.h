@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "common/currency/ICurrency.h"
 #include "common/values/IValue.h"
 #include "common/values/IntValue.h"
@@ -9,8 +11,6 @@
 #include "engine/serialization/Forward.h"
 #include "ui/buttons/IPurchase.h"
 #include "ui/switches/Switch.h"
-
-#include <memory>
 
 namespace Zelt::UI::Buttons {
 

@@ -8,8 +8,7 @@ void PressedImprovedUpgradeButton::Describe(Engine::Fields<PressedImprovedUpgrad
     f.Include<ImprovedUpgradeButton>();
 }
 
-void PressedImprovedUpgradeButton::Init(Common::Currency::ICurrency<double>& currency,
-                                        Common::ICondition& condition) {
+void PressedImprovedUpgradeButton::Init(Common::Currency::ICurrency<double>& currency, Common::ICondition& condition) {
     Bind(currency, condition);
 }
 

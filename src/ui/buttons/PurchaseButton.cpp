@@ -5,9 +5,7 @@
 
 namespace Zelt::UI::Buttons {
 
-void PurchaseButton::Describe(Engine::Fields<PurchaseButton>& f) {
-    f.Field("_button", &PurchaseButton::_button);
-}
+void PurchaseButton::Describe(Engine::Fields<PurchaseButton>& f) { f.Field("_button", &PurchaseButton::_button); }
 
 void PurchaseButton::Awake() {
     if (Engine::Button* button = _button.Get()) {

@@ -1,14 +1,14 @@
 #include "ui/buttons/ReduceTimeButton.h"
 
+#include <cmath>
+#include <string>
+
 #include "common/values/DoubleToInt.h"
 #include "engine/core/Log.h"
 #include "engine/serialization/FieldCodec.h"
 #include "engine/serialization/Fields.h"
 #include "engine/ui/Text.h"
 #include "time/timer/ITimer.h"
-
-#include <cmath>
-#include <string>
 
 namespace Zelt::UI::Buttons {
 

@@ -1,11 +1,11 @@
 #include "ui/components/GridLayoutCustomizingSize.h"
 
+#include <cmath>
+
 #include "engine/scene/Node.h"
 #include "engine/serialization/Fields.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-
-#include <cmath>
 
 namespace Zelt::UI::Components {
 
@@ -13,8 +13,7 @@ void GridLayoutCustomizingSize::Describe(Engine::Fields<GridLayoutCustomizingSiz
     f.Field("_layoutGroup", &GridLayoutCustomizingSize::_layoutGroup);
 }
 
-GridLayoutCustomizingSize::Fit GridLayoutCustomizingSize::Calculate(float width, float cellWidth,
-                                                                    float spacing) {
+GridLayoutCustomizingSize::Fit GridLayoutCustomizingSize::Calculate(float width, float cellWidth, float spacing) {
     Fit fit;
     const float step = cellWidth + spacing;
     // The first column needs only its cell; each further one a spacing and a cell.

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "engine/EngineForward.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
-
-#include <string>
 
 namespace Zelt::UI::Components {
 

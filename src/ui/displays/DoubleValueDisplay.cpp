@@ -1,13 +1,13 @@
 #include "ui/displays/DoubleValueDisplay.h"
 
+#include <algorithm>
+#include <string>
+
 #include "common/scientific_notation/ScientificNotationExtension.h"
 #include "engine/core/Log.h"
 #include "engine/serialization/FieldCodec.h"
 #include "engine/serialization/Fields.h"
 #include "localization/Localized.h"
-
-#include <algorithm>
-#include <string>
 
 namespace Zelt::UI::Displays {
 
@@ -28,10 +28,9 @@ void DoubleValueDisplay::Init(Common::Values::IValue<double>& value) {
 void DoubleValueDisplay::Awake() {
     if (_roundToUp < MinDigits || _roundToUp > MaxDigits) {
         const int used = std::clamp(_roundToUp, MinDigits, MaxDigits);
-        Engine::Log::Warning("[DoubleValueDisplay] " + Engine::FieldCodec::PathOf(GetNode()) +
-                             ": _roundToUp is " + std::to_string(_roundToUp) + ", outside " +
-                             std::to_string(MinDigits) + ".." + std::to_string(MaxDigits) + "; " +
-                             std::to_string(used) + " is used.");
+        Engine::Log::Warning("[DoubleValueDisplay] " + Engine::FieldCodec::PathOf(GetNode()) + ": _roundToUp is " +
+                             std::to_string(_roundToUp) + ", outside " + std::to_string(MinDigits) + ".." +
+                             std::to_string(MaxDigits) + "; " + std::to_string(used) + " is used.");
     }
 }
 

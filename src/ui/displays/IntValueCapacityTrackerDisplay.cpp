@@ -43,8 +43,7 @@ void IntValueCapacityTrackerDisplay::Unfollow() {
 
 void IntValueCapacityTrackerDisplay::Show() {
     if (Localization::Localized* display = _capacityDisplay.Get()) {
-        display->SetValue(
-            CapacityText(_capacityTrackable->Value().Value(), _capacityTrackable->MaxValue().Value()));
+        display->SetValue(CapacityText(_capacityTrackable->Value().Value(), _capacityTrackable->MaxValue().Value()));
     }
 }
 

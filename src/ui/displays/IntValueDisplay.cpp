@@ -1,9 +1,9 @@
 #include "ui/displays/IntValueDisplay.h"
 
+#include <cstdint>
+
 #include "engine/serialization/Fields.h"
 #include "engine/ui/Text.h"
-
-#include <cstdint>
 
 namespace Zelt::UI::Displays {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "common/values/IValue.h"
 #include "engine/EngineForward.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
-
-#include <string>
-#include <string_view>
 
 namespace Zelt::UI::Displays {
 

@@ -2,8 +2,8 @@
 
 #include "engine/serialization/Fields.h"
 #include "time/timer/ITimer.h"
-#include "ui/timer/TimerDisplay.h"
 #include "ui/progressbars/ProgressBar.h"
+#include "ui/timer/TimerDisplay.h"
 
 namespace Zelt::UI::Displays {
 

@@ -2,9 +2,9 @@
 
 #include "engine/serialization/Fields.h"
 #include "localization/Localization.h"
+#include "settings/GameSettings.h"
 #include "ui/localization/LanguageItem.h"
 #include "ui/localization/SystemLanguageItem.h"
-#include "settings/GameSettings.h"
 #include "ui/switches/ButtonSwitch.h"
 
 namespace Zelt::Localization {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/EngineForward.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "ui/progressbars/ProgressBar.h"
-
-#include <string_view>
 
 namespace Zelt::UI::ProgressBars {
 

@@ -4,8 +4,6 @@
 
 namespace Zelt::UI::ProgressBars {
 
-void ProgressBar::Describe(Engine::Fields<ProgressBar>& f) {
-    f.Field("_isReverse", &ProgressBar::_isReverse);
-}
+void ProgressBar::Describe(Engine::Fields<ProgressBar>& f) { f.Field("_isReverse", &ProgressBar::_isReverse); }
 
 } // namespace Zelt::UI::ProgressBars

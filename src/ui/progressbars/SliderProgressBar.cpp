@@ -1,10 +1,10 @@
 #include "ui/progressbars/SliderProgressBar.h"
 
+#include <algorithm>
+
 #include "engine/scene/Node.h"
 #include "engine/serialization/Fields.h"
 #include "engine/ui/Slider.h"
-
-#include <algorithm>
 
 namespace Zelt::UI::ProgressBars {
 

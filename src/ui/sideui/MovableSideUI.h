@@ -1,13 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/EngineForward.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
 #include "engine/tween/Tween.h"
-
-#include <functional>
 
 namespace Zelt::UI::SideUI {
 

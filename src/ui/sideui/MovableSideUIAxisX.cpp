@@ -1,11 +1,11 @@
 #include "ui/sideui/MovableSideUIAxisX.h"
 
+#include <utility>
+
 #include "engine/scene/Node.h"
 #include "engine/serialization/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
-
-#include <utility>
 
 namespace Zelt::UI::SideUI {
 

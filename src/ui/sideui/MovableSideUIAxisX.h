@@ -37,6 +37,5 @@ private:
 template <>
 struct Engine::EnumNames<Zelt::UI::SideUI::MovableSideUIAxisX::MoveType> {
     using MoveType = Zelt::UI::SideUI::MovableSideUIAxisX::MoveType;
-    static constexpr Engine::EnumName<MoveType> Table[] = {{"Left", MoveType::Left},
-                                                           {"Right", MoveType::Right}};
+    static constexpr Engine::EnumName<MoveType> Table[] = {{"Left", MoveType::Left}, {"Right", MoveType::Right}};
 };

@@ -1,11 +1,11 @@
 #include "ui/sideui/MovableSideUIAxisY.h"
 
+#include <cstdlib>
+#include <utility>
+
 #include "engine/serialization/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
-
-#include <cstdlib>
-#include <utility>
 
 namespace Zelt::UI::SideUI {
 
@@ -26,13 +26,9 @@ void MovableSideUIAxisY::Awake() {
     _positionMoving = {hidden + static_cast<float>(offset), hidden};
 }
 
-void MovableSideUIAxisY::Show(std::function<void()> callback) {
-    MoveTo(_positionMoving.x, std::move(callback));
-}
+void MovableSideUIAxisY::Show(std::function<void()> callback) { MoveTo(_positionMoving.x, std::move(callback)); }
 
-void MovableSideUIAxisY::Hide(std::function<void()> callback) {
-    MoveTo(_positionMoving.y, std::move(callback));
-}
+void MovableSideUIAxisY::Hide(std::function<void()> callback) { MoveTo(_positionMoving.y, std::move(callback)); }
 
 void MovableSideUIAxisY::MoveTo(float y, std::function<void()> then) {
     StopMove();

@@ -4,9 +4,7 @@
 
 namespace Zelt::UI::Switches {
 
-void State::Describe(Engine::Fields<State>& f) {
-    f.Field("_isOn", &State::_isOn);
-}
+void State::Describe(Engine::Fields<State>& f) { f.Field("_isOn", &State::_isOn); }
 
 void State::SetIsOn(bool isOn) {
     if (_isOn == isOn) {

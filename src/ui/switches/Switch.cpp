@@ -4,8 +4,6 @@
 
 namespace Zelt::UI::Switches {
 
-void Switch::Describe(Engine::Fields<Switch>& f) {
-    f.Include<State>();
-}
+void Switch::Describe(Engine::Fields<Switch>& f) { f.Include<State>(); }
 
 } // namespace Zelt::UI::Switches

@@ -1,10 +1,10 @@
 #include "ui/tabs/SwitchableTabs.h"
 
+#include <string>
+
 #include "engine/core/Errors.h"
 #include "engine/serialization/Fields.h"
 #include "ui/tabs/SwitchableTabItem.h"
-
-#include <string>
 
 namespace Zelt::UI::Tabs {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
-
-#include <cstddef>
-#include <vector>
 
 namespace Zelt::UI::Tabs {
 

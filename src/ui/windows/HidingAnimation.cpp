@@ -2,8 +2,8 @@
 
 #include "engine/scene/Node.h"
 #include "engine/serialization/Fields.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/CanvasGroup.h"
 #include "ui/windows/animations/PanelTweens.h"
 
 namespace Zelt::UI::Windows {
@@ -23,9 +23,9 @@ void HidingAnimation::Fade(float from, float to) {
     _fade.Kill();
     PanelTweens::SetBlocker(_blockPanel.Get(), true);
     PanelTweens::SetAlpha(_canvasGroup.Get(), from);
-    _fade = PanelTweens::Fade(*this, _canvasGroup.Get(), to, Duration)
-                .SetEase(Engine::Ease::Linear)
-                .OnComplete([this] { PanelTweens::SetBlocker(_blockPanel.Get(), false); });
+    _fade = PanelTweens::Fade(*this, _canvasGroup.Get(), to, Duration).SetEase(Engine::Ease::Linear).OnComplete([this] {
+        PanelTweens::SetBlocker(_blockPanel.Get(), false);
+    });
 }
 
 } // namespace Zelt::UI::Windows

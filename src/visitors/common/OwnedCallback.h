@@ -20,8 +20,7 @@ public:
     using Function = std::function<void()>;
 
     OwnedCallback() = default;
-    OwnedCallback(const Engine::Object& owner, Function function)
-        : _owner(&owner), _function(std::move(function)) {}
+    OwnedCallback(const Engine::Object& owner, Function function) : _owner(&owner), _function(std::move(function)) {}
 
     // Something to run, and its owner still alive.
     bool IsLive() const { return _function && _owner; }

@@ -48,8 +48,7 @@ void InterceptVisitorsForBuilding::Unsubscribe() {
     _subscribedGroups.clear();
 }
 
-void InterceptVisitorsForBuilding::WayGroupOnVisitorLeft(InterceptWayGroup& group,
-                                                         Visitors::Common::Visitor& visitor) {
+void InterceptVisitorsForBuilding::WayGroupOnVisitorLeft(InterceptWayGroup& group, Visitors::Common::Visitor& visitor) {
     IBuilding* building = _building.Get();
     if (building == nullptr || !building->TryAddVisitor(visitor)) {
         group.AddVisitor(visitor);

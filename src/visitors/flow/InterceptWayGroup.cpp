@@ -27,8 +27,7 @@ void InterceptWayGroup::Awake() {
         _subscribed = in;
     } else if (!_isExitWayGroup) {
         // An exit group may be only a way back to the streets; any other needs its in-way.
-        Engine::Log::Error(TypeInfo().Name + " on '" + Engine::FieldCodec::PathOf(GetNode()) +
-                           "': _inWay is missing");
+        Engine::Log::Error(TypeInfo().Name + " on '" + Engine::FieldCodec::PathOf(GetNode()) + "': _inWay is missing");
     }
 }
 

@@ -26,8 +26,8 @@ T* PickRandom(const std::vector<Engine::WeakRef<T>>& list, const Engine::Compone
     const int index = Zelt::Common::Extensions::GetRandomIndex(list);
     T* picked = list[static_cast<std::size_t>(index)].Get();
     if (picked == nullptr) {
-        Engine::Log::Error(owner.TypeInfo().Name + " on '" + owner.GetNode().Name() + "': " + std::string(field) +
-                           "[" + std::to_string(index) + "] is missing");
+        Engine::Log::Error(owner.TypeInfo().Name + " on '" + owner.GetNode().Name() + "': " + std::string(field) + "[" +
+                           std::to_string(index) + "] is missing");
     }
     if (pickedIndex != nullptr) {
         *pickedIndex = index;

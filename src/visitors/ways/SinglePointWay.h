@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/serialization/Forward.h"
 #include "engine/scene/Component.h"
+#include "engine/serialization/Forward.h"
 #include "visitors/ways/NextWayData.h"
 
 namespace Game::Visitors::Common {

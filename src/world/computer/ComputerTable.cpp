@@ -1,8 +1,8 @@
 #include "world/computer/ComputerTable.h"
 
-#include "world/player/PlayerSelectableArea.h"
 #include "engine/serialization/Fields.h"
 #include "time/timer/ProgressTimer.h"
+#include "world/player/PlayerSelectableArea.h"
 
 namespace Game::GameWorld::Computer {
 

@@ -16,11 +16,11 @@
 #include "state/ShelfStateCollection.h"
 #include "state/VisitorsInsideState.h"
 #include "visitors/common/Visitor.h"
-#include "world/flow/IGeneralRoom.h"
 #include "visitors/flow/VisitorCreator.h"
 #include "visitors/flow/VisitorSender.h"
 #include "visitors/interactable/common/IVisitorAdditive.h"
 #include "visitors/ways/SinglePointWay.h"
+#include "world/flow/IGeneralRoom.h"
 #include "world/service/ServiceGroup.h"
 #include "world/service/ServicePlace.h"
 

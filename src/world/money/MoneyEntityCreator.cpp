@@ -6,8 +6,8 @@
 #include "engine/serialization/Fields.h"
 #include "engine/serialization/SceneFileError.h"
 #include "engine/serialization/Template.h"
-#include "world/money/MoneyEntity.h"
 #include "world/WorldDataError.h"
+#include "world/money/MoneyEntity.h"
 
 namespace Game::GameWorld::Money {
 
@@ -37,7 +37,7 @@ Engine::ObjectPool& MoneyEntityCreator::Pool() {
             source = Engine::Template::Load(_moneyEntityTemplate);
         } catch (const Engine::SceneFileError& error) {
             throw WorldDataError(*this, "_moneyEntityTemplate",
-                                  "the template \"" + _moneyEntityTemplate + "\" cannot be used: " + error.what());
+                                 "the template \"" + _moneyEntityTemplate + "\" cannot be used: " + error.what());
         }
         _pool = std::make_unique<Engine::ObjectPool>(std::move(source), GetNode());
     }
@@ -45,13 +45,13 @@ Engine::ObjectPool& MoneyEntityCreator::Pool() {
 }
 
 MoneyEntity& MoneyEntityCreator::Create(Engine::Node* parent) {
-    Engine::Node& node = Pool().Take(GetNode().Position(), Engine::Quaternion::Identity(),
-                                     parent != nullptr ? parent : &GetNode());
+    Engine::Node& node =
+        Pool().Take(GetNode().Position(), Engine::Quaternion::Identity(), parent != nullptr ? parent : &GetNode());
     MoneyEntity* entity = node.GetComponent<MoneyEntity>();
     if (entity == nullptr) {
         Pool().Return(node);
         throw WorldDataError(*this, "_moneyEntityTemplate",
-                              "the template \"" + _moneyEntityTemplate + "\" has no MoneyEntity on its root");
+                             "the template \"" + _moneyEntityTemplate + "\" has no MoneyEntity on its root");
     }
     return *entity;
 }

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <string>
 
-#include "world/player/PlayerSelectableArea.h"
 #include "engine/scene/Node.h"
 #include "engine/serialization/Fields.h"
 #include "state/GameCurrency.h"
 #include "state/MoneyStackState.h"
 #include "ui/switches/Switch.h"
+#include "world/WorldDataError.h"
 #include "world/money/MoneyEntity.h"
 #include "world/money/MoneyEntityCreator.h"
-#include "world/WorldDataError.h"
+#include "world/player/PlayerSelectableArea.h"
 
 namespace Game::GameWorld::Money {
 
@@ -44,8 +44,8 @@ void MoneyStack::Init(Core::MoneyStackState& moneyStackState) {
     }
     if (_maxCounts.x < 1 || _maxCounts.z < 1) {
         throw WorldDataError(*this, "_maxCounts",
-                              "a layer needs room for one bundle at least, but x is " + std::to_string(_maxCounts.x) +
-                                  " and z is " + std::to_string(_maxCounts.z));
+                             "a layer needs room for one bundle at least, but x is " + std::to_string(_maxCounts.x) +
+                                 " and z is " + std::to_string(_maxCounts.z));
     }
     if (_maxEntities < 0) {
         throw WorldDataError(*this, "_maxEntities", "cannot be below 0, but is " + std::to_string(_maxEntities));
@@ -88,9 +88,7 @@ void MoneyStack::Destroy() {
 
 void MoneyStack::OnDestroy() { Destroy(); }
 
-Engine::Node& MoneyStack::ParentEntities() const {
-    return _parentEntities != nullptr ? *_parentEntities : GetNode();
-}
+Engine::Node& MoneyStack::ParentEntities() const { return _parentEntities != nullptr ? *_parentEntities : GetNode(); }
 
 Engine::Vector3 MoneyStack::GetItemPosition(int n) const {
     const int countX = _maxCounts.x;

@@ -4,13 +4,13 @@
 
 #include "common/progress/DoubleProgress.h"
 #include "common/scientific_notation/ScientificNotationExtension.h"
-#include "world/player/PlayerSelectableArea.h"
 #include "engine/serialization/Fields.h"
 #include "localization/Localized.h"
 #include "state/GameCurrency.h"
 #include "state/saving/SavingGame.h"
 #include "time/timer/ProgressTimer.h"
 #include "ui/progressbars/ProgressBar.h"
+#include "world/player/PlayerSelectableArea.h"
 
 namespace Game::GameWorld::Openable {
 

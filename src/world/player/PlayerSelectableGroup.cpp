@@ -1,7 +1,7 @@
 #include "world/player/PlayerSelectableGroup.h"
 
-#include "world/player/PlayerSelectableArea.h"
 #include "engine/serialization/Fields.h"
+#include "world/player/PlayerSelectableArea.h"
 
 namespace Game::Selectable {
 

@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "world/player/PlayerSelectable.h"
 #include "engine/scene/Object.h"
 #include "engine/serialization/Forward.h"
+#include "world/player/PlayerSelectable.h"
 
 namespace Game::Selectable {
 

@@ -10,6 +10,8 @@ void PortableStorage::Describe(Engine::Fields<PortableStorage>& f) {
     f.Field("_parentProducts", &PortableStorage::_parentProducts);
 }
 
-void PortableStorage::Awake() { _stack.SetParent(_parentProducts.Get() != nullptr ? _parentProducts.Get() : &GetNode()); }
+void PortableStorage::Awake() {
+    _stack.SetParent(_parentProducts.Get() != nullptr ? _parentProducts.Get() : &GetNode());
+}
 
 } // namespace Game::GameWorld

@@ -29,7 +29,8 @@ void ProductsCreator::Init(Core::ProductStateCollection& products) {
         try {
             source = Engine::Template::Load(name);
         } catch (const std::exception& error) {
-            throw WorldDataError(*this, "_productTemplates", "the template \"" + name + "\" cannot be loaded: " + error.what());
+            throw WorldDataError(*this, "_productTemplates",
+                                 "the template \"" + name + "\" cannot be loaded: " + error.what());
         }
         auto pool = std::make_unique<Engine::ObjectPool>(source, GetNode());
         Engine::Node& probe = pool->Take(GetNode().Position(), Engine::Quaternion::Identity(), &GetNode());

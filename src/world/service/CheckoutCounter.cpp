@@ -1,12 +1,12 @@
 #include "world/service/CheckoutCounter.h"
 
-#include "world/player/PlayerSelectableArea.h"
 #include "engine/scene/Node.h"
 #include "engine/serialization/Fields.h"
 #include "state/ServicePlaceState.h"
 #include "ui/switches/Switch.h"
 #include "world/common/EntityAppearing.h"
 #include "world/openable/EntityFillOpener.h"
+#include "world/player/PlayerSelectableArea.h"
 
 namespace Game::GameWorld::Service {
 

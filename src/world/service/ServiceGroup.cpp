@@ -7,12 +7,14 @@
 #include "common/extensions/ListExtension.h"
 #include "engine/serialization/Fields.h"
 #include "state/ServicePlaceStateCollection.h"
-#include "world/service/ServicePlace.h"
 #include "world/WorldDataError.h"
+#include "world/service/ServicePlace.h"
 
 namespace Game::GameWorld::Service {
 
-void ServiceGroup::Describe(Engine::Fields<ServiceGroup>& f) { f.Field("_servicePlaces", &ServiceGroup::_servicePlaces); }
+void ServiceGroup::Describe(Engine::Fields<ServiceGroup>& f) {
+    f.Field("_servicePlaces", &ServiceGroup::_servicePlaces);
+}
 
 void ServiceGroup::Init(Core::ServicePlaceStateCollection& states) {
     Destroy();
@@ -25,13 +27,13 @@ void ServiceGroup::Init(Core::ServicePlaceStateCollection& states) {
         for (const auto& [other, state] : bound) {
             if (other == place) {
                 throw WorldDataError(*this, "_servicePlaces",
-                                      "the service place \"" + place->GetNode().Name() + "\" is listed twice");
+                                     "the service place \"" + place->GetNode().Name() + "\" is listed twice");
             }
         }
         Core::ServicePlaceState* state = states.GetItem(place->Id());
         if (state == nullptr) {
             throw WorldDataError(*place, "_id",
-                                  "no service place of the design data has the id " + std::to_string(place->Id()));
+                                 "no service place of the design data has the id " + std::to_string(place->Id()));
         }
         bound.emplace_back(place, state);
     }

@@ -12,10 +12,10 @@
 #include "state/saving/SavingGame.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/interactable/gathering/common/GatheringPlace.h"
+#include "world/WorldDataError.h"
 #include "world/money/MoneyStack.h"
 #include "world/service/CheckoutCounter.h"
 #include "world/service/ServicePoint.h"
-#include "world/WorldDataError.h"
 
 namespace Game::GameWorld::Service {
 

@@ -20,7 +20,8 @@ void ProductPlaceGroup::Awake() {
     const auto empty = std::remove_if(_places.begin(), _places.end(),
                                       [](const Engine::WeakRef<ProductPlace>& place) { return !place; });
     if (empty != _places.end()) {
-        Engine::Log::Error("The place group '" + GetNode().Name() + "' has empty entries in _places; they are left out.");
+        Engine::Log::Error("The place group '" + GetNode().Name() +
+                           "' has empty entries in _places; they are left out.");
         _places.erase(empty, _places.end());
     }
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/conditions/TargetIntValueCondition.h"
-#include "world/player/PlayerSelectableArea.h"
 #include "engine/serialization/Fields.h"
 #include "localization/Localized.h"
 #include "state/BusinessState.h"
@@ -14,6 +13,7 @@
 #include "world/common/EntityAppearing.h"
 #include "world/openable/EntityFillOpener.h"
 #include "world/player/Player.h"
+#include "world/player/PlayerSelectableArea.h"
 #include "world/player/PlayerStorage.h"
 #include "world/products/Product.h"
 #include "world/shelves/ProductPlaceGroup.h"

@@ -79,8 +79,8 @@ void StockClerkControlCollection::Init(Core::StockClerkStateCollection& states) 
         }
         const std::string clerk = "stock clerk " + std::to_string(state.Id());
         if (rack == nullptr) {
-            throw WorldDataError(*this, "_storageCollection", "no storage rack has the id " + std::to_string(state.Id()) +
-                                                                  " of " + clerk);
+            throw WorldDataError(*this, "_storageCollection",
+                                 "no storage rack has the id " + std::to_string(state.Id()) + " of " + clerk);
         }
         if (!hasShelf) {
             throw WorldDataError(*this, "_shelfCollection",
@@ -101,7 +101,8 @@ void StockClerkControlCollection::Init(Core::StockClerkStateCollection& states) 
     }
     StockClerksCreator* creator = StockClerksCreator::Instance();
     if (creator == nullptr) {
-        throw WorldDataError(*this, "_stockClerkControlTemplate", "the scene has no StockClerksCreator to place the clerks");
+        throw WorldDataError(*this, "_stockClerkControlTemplate",
+                             "the scene has no StockClerksCreator to place the clerks");
     }
     if (!creator->IsInit()) {
         creator->Init();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "world/player/PlayerSelectableArea.h"
 #include "engine/scene/Node.h"
 #include "engine/serialization/Fields.h"
 #include "localization/Localized.h"
@@ -11,6 +10,7 @@
 #include "time/timer/ProgressTimer.h"
 #include "world/common/EntityAppearing.h"
 #include "world/player/Player.h"
+#include "world/player/PlayerSelectableArea.h"
 #include "world/player/PlayerStorage.h"
 #include "world/products/Product.h"
 #include "world/products/ProductsCreator.h"

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "world/player/PlayerSelectableArea.h"
 #include "engine/scene/Node.h"
 #include "engine/serialization/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "time/timer/ProgressTimer.h"
 #include "world/player/Player.h"
+#include "world/player/PlayerSelectableArea.h"
 #include "world/player/PlayerStorage.h"
 #include "world/products/Product.h"
 
@@ -78,9 +78,9 @@ void TrashContainer::LoadTimerOnCompleted() {
     const std::array<Engine::Vector3, 2> points{outer != nullptr ? outer->Position() : GetNode().Position(),
                                                 inner != nullptr ? inner->Position() : GetNode().Position()};
     // The flight belongs to the product's node, so its end never reaches a product that is gone.
-    Engine::Tweens::PathCatmullRom(node, points, FlightDuration)
-        .SetEase(Engine::Ease::InOutQuad)
-        .OnComplete([product] { product->Destroy(); });
+    Engine::Tweens::PathCatmullRom(node, points, FlightDuration).SetEase(Engine::Ease::InOutQuad).OnComplete([product] {
+        product->Destroy();
+    });
     _loadTimer->Start(ReloadTime);
 }
 

@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
+#include <vector>
+
 #include "common/boosters/common/Booster.h"
 #include "common/boosters/groups/FoldingBoosterGroup.h"
 #include "common/boosters/groups/MixedBoosterGroup.h"
 #include "common/boosters/groups/MultiplyBoosterGroup.h"
-
-#include <gtest/gtest.h>
-#include <vector>
 
 namespace {
 
@@ -161,8 +161,7 @@ TEST(MixedBoosterGroup, MultipliesTheFoldedSharesByTheFactors) {
 
     // The whole chain settles inside the member's own SetActive call.
     std::vector<double> seenDuringSwitch;
-    Engine::EventHandle handle =
-        factor.ActiveChanged().Add([&](bool) { seenDuringSwitch.push_back(mixed.Value()); });
+    Engine::EventHandle handle = factor.ActiveChanged().Add([&](bool) { seenDuringSwitch.push_back(mixed.Value()); });
     factor.SetActive(false);
     EXPECT_EQ(seenDuringSwitch, (std::vector<double>{1.5})) << "the mixed group must have recomputed already";
     factor.ActiveChanged().Remove(handle);

@@ -1,3 +1,7 @@
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
 #include "common/boosters/AdditionalBooster.h"
 #include "common/boosters/IntVariableBoosterValue.h"
 #include "common/boosters/ReverseBooster.h"
@@ -10,10 +14,6 @@
 #include "common/upgrade/Level.h"
 #include "common/values/ISettable.h"
 #include "common/values/IntValue.h"
-
-#include <gtest/gtest.h>
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -42,7 +42,8 @@ private:
     Engine::Event<double> _valueChanged;
 };
 
-template <typename TBooster> struct BoosterEvents {
+template <typename TBooster>
+struct BoosterEvents {
     explicit BoosterEvents(TBooster& booster) : _booster(booster) {
         _value = booster.ValueChanged().Add([this](auto v) { Values.push_back(static_cast<double>(v)); });
         _active = booster.ActiveChanged().Add([this](bool a) { Active.push_back(a); });
@@ -60,9 +61,7 @@ private:
 };
 
 // How a checkout applies the money bonus.
-double Earned(double money, const IBooster& bonus) {
-    return bonus.IsActive() ? money * bonus.Value() : money;
-}
+double Earned(double money, const IBooster& bonus) { return bonus.IsActive() ? money * bonus.Value() : money; }
 
 TEST(Booster, KeepsItsValueWhileOffAndIsAppliedOnlyWhileOn) {
     Booster bonus(1.5, false);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
@@ -45,8 +44,7 @@ TEST(IntCapacityTrackerGroup, SumsItsMembersMaximumFirst) {
     group.AddTrackable(a, false);
     EXPECT_TRUE(log.Take().empty()) << "adding without recalculation must raise nothing";
     group.AddTrackable(b, true);
-    EXPECT_EQ(log.Take(), (Entries{"Max(15)", "Value(5)"}))
-        << "the maximum is recomputed before the current sum";
+    EXPECT_EQ(log.Take(), (Entries{"Max(15)", "Value(5)"})) << "the maximum is recomputed before the current sum";
     EXPECT_EQ(group.ToString(), "5/15");
 
     a.ChangeValue(1);

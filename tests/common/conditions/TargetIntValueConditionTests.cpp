@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+#include <memory>
+
 #include "common/conditions/TargetIntValueCondition.h"
 #include "common/values/IntValue.h"
 #include "support/common/values/EventLog.h"
-
-#include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
@@ -24,8 +24,8 @@ TEST(TargetIntValueCondition, HoldsOnceTheValueReachesTheTargetAndReportsEverySt
     value.Set(5);
     value.Set(7);
     value.Set(7);
-    EXPECT_EQ(log.Take(), (Entries{"Progress(5, 4)", "Correct(true)", "Progress(5, 5)", "Progress(5, 7)",
-                                   "Progress(5, 7)"}))
+    EXPECT_EQ(log.Take(),
+              (Entries{"Progress(5, 4)", "Correct(true)", "Progress(5, 5)", "Progress(5, 7)", "Progress(5, 7)"}))
         << "CorrectChanged only on a change of the answer, ProgressChanged at every evaluation";
     EXPECT_TRUE(condition.IsCorrect());
 

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -19,7 +18,8 @@ using TestSupport::Entries;
 using TestSupport::EventLog;
 
 // The behaviour shared by the three currencies, run once for each of them.
-template <typename TCurrency> class Currencies : public ::testing::Test {
+template <typename TCurrency>
+class Currencies : public ::testing::Test {
 protected:
     EventLog log;
     TCurrency currency{100};
@@ -75,7 +75,8 @@ TYPED_TEST(Currencies, CheckSpendRaisesNothing) {
 }
 
 // The int and double currencies refuse negative additions; nothing changes and nothing is raised.
-template <typename TCurrency> void ExpectNegativeAdditionRefused(const char* name) {
+template <typename TCurrency>
+void ExpectNegativeAdditionRefused(const char* name) {
     EventLog log;
     TCurrency currency(10);
     log.Watch(currency.ValueChanged(), "ValueChanged");

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <array>
 #include <climits>
+#include <gtest/gtest.h>
 #include <unordered_set>
 
 #include "common/data/NeighborsPosXY.h"
@@ -20,8 +19,7 @@ TEST(PosXY, AddsSubtractsAndComparesComponentWise) {
     EXPECT_NE(a, PosXY(3, 2)) << "both components must be compared";
     EXPECT_NE(a, PosXY(-2, 3));
     EXPECT_EQ(PosXY(), PosXY(0, 0));
-    EXPECT_EQ(PosXY(INT_MAX, INT_MIN) + PosXY(1, -1), PosXY(INT_MIN, INT_MAX))
-        << "sums must wrap, not overflow";
+    EXPECT_EQ(PosXY(INT_MAX, INT_MIN) + PosXY(1, -1), PosXY(INT_MIN, INT_MAX)) << "sums must wrap, not overflow";
     EXPECT_EQ(std::unordered_set<PosXY>({a, b, a}).size(), 2u);
 }
 

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <deque>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,9 +17,7 @@ class DroppedItemsTest : public ::testing::Test {
 protected:
     void SetUp() override { Engine::Random::Shared().Seed(7); }
 
-    DroppedItem<std::string>& Make(const std::string& name, int weight) {
-        return items.emplace_back(name, weight);
-    }
+    DroppedItem<std::string>& Make(const std::string& name, int weight) { return items.emplace_back(name, weight); }
 
     // Draws with many seeds; for each, replays the generator to learn the r that GetRandom
     // drew from [0, total) and checks the item against the expected one for that r.
@@ -33,8 +30,7 @@ protected:
             const int r = replay.Range(0, total);
             Engine::Random::Shared().Seed(seed);
             const std::string picked = collection.GetRandom();
-            EXPECT_EQ(picked, itemForR[static_cast<std::size_t>(r)])
-                << "r = " << r << " (seed " << seed << ")";
+            EXPECT_EQ(picked, itemForR[static_cast<std::size_t>(r)]) << "r = " << r << " (seed " << seed << ")";
             seen.insert(r);
         }
         return seen;
@@ -130,8 +126,7 @@ TEST_F(DroppedItemsTest, RemovingTheLastItemRaisesClearedAndTheCollectionCanBeRe
     EXPECT_EQ(collection.GetRandom(), "") << "an empty collection gives nothing";
 
     collection.Add(Make("again", 2));
-    EXPECT_EQ(StartWeights(collection), (std::vector<int>{0}))
-        << "a cleared collection must start from 0 again";
+    EXPECT_EQ(StartWeights(collection), (std::vector<int>{0})) << "a cleared collection must start from 0 again";
     ExpectPicks(collection, 2, {"again", "again"});
     collection.Cleared().Remove(handle);
 }

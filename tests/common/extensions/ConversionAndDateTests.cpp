@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "common/extensions/ConversionExtension.h"
@@ -24,22 +23,21 @@ TEST(ConversionExtension, ConvertsUnitsFromIntsAndDoubles) {
         double DoubleResult;
     };
     const Case cases[] = {
-        {"seconds to minutes", ConversionExtension::FromSecondsToMinutes,
-         ConversionExtension::FromSecondsToMinutes, 90, 30.0, 1.5, 0.5},
-        {"seconds to hours", ConversionExtension::FromSecondsToHours, ConversionExtension::FromSecondsToHours,
-         5400, 900.0, 1.5, 0.25},
-        {"minutes to seconds", ConversionExtension::FromMinutesToSeconds,
-         ConversionExtension::FromMinutesToSeconds, 3, 0.5, 180.0, 30.0},
-        {"hours to seconds", ConversionExtension::FromHoursToSeconds, ConversionExtension::FromHoursToSeconds,
-         2, 0.25, 7200.0, 900.0},
+        {"seconds to minutes", ConversionExtension::FromSecondsToMinutes, ConversionExtension::FromSecondsToMinutes, 90,
+         30.0, 1.5, 0.5},
+        {"seconds to hours", ConversionExtension::FromSecondsToHours, ConversionExtension::FromSecondsToHours, 5400,
+         900.0, 1.5, 0.25},
+        {"minutes to seconds", ConversionExtension::FromMinutesToSeconds, ConversionExtension::FromMinutesToSeconds, 3,
+         0.5, 180.0, 30.0},
+        {"hours to seconds", ConversionExtension::FromHoursToSeconds, ConversionExtension::FromHoursToSeconds, 2, 0.25,
+         7200.0, 900.0},
         {"to percent", ConversionExtension::ToPercent, ConversionExtension::ToPercent, 1, 0.125, 100.0, 12.5},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(c.FromInt(c.IntInput), c.IntResult) << c.Name << " (int)";
         EXPECT_DOUBLE_EQ(c.FromDouble(c.DoubleInput), c.DoubleResult) << c.Name << " (double)";
     }
-    EXPECT_DOUBLE_EQ(ConversionExtension::FromSecondsToMinutes(1), 1.0 / 60.0)
-        << "int input must not truncate";
+    EXPECT_DOUBLE_EQ(ConversionExtension::FromSecondsToMinutes(1), 1.0 / 60.0) << "int input must not truncate";
 }
 
 TEST(ConversionExtension, ParsesNumbersTheSameInEveryLocale) {
@@ -75,16 +73,11 @@ TEST(DateTimeExtension, NextDayAndNextMonthStartAtMidnight) {
         DateTime NextMonth;
     };
     const Case cases[] = {
-        {DateTime::FromDate(2024, 3, 10, 15, 30, 5), DateTime::FromDate(2024, 3, 11),
-         DateTime::FromDate(2024, 4, 1)},
-        {DateTime::FromDate(2024, 1, 31, 0, 0, 0), DateTime::FromDate(2024, 2, 1),
-         DateTime::FromDate(2024, 2, 1)},
-        {DateTime::FromDate(2024, 2, 28, 23, 59, 59), DateTime::FromDate(2024, 2, 29),
-         DateTime::FromDate(2024, 3, 1)},
-        {DateTime::FromDate(2023, 12, 31, 12, 0, 0), DateTime::FromDate(2024, 1, 1),
-         DateTime::FromDate(2024, 1, 1)},
-        {DateTime::FromDate(2023, 12, 1, 0, 0, 0), DateTime::FromDate(2023, 12, 2),
-         DateTime::FromDate(2024, 1, 1)},
+        {DateTime::FromDate(2024, 3, 10, 15, 30, 5), DateTime::FromDate(2024, 3, 11), DateTime::FromDate(2024, 4, 1)},
+        {DateTime::FromDate(2024, 1, 31, 0, 0, 0), DateTime::FromDate(2024, 2, 1), DateTime::FromDate(2024, 2, 1)},
+        {DateTime::FromDate(2024, 2, 28, 23, 59, 59), DateTime::FromDate(2024, 2, 29), DateTime::FromDate(2024, 3, 1)},
+        {DateTime::FromDate(2023, 12, 31, 12, 0, 0), DateTime::FromDate(2024, 1, 1), DateTime::FromDate(2024, 1, 1)},
+        {DateTime::FromDate(2023, 12, 1, 0, 0, 0), DateTime::FromDate(2023, 12, 2), DateTime::FromDate(2024, 1, 1)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DateTimeExtension::NextDay(c.Date), c.NextDay) << c.Date.ToString();
@@ -109,8 +102,7 @@ TEST(DateTimeExtension, NextWeekIsTheComingMondayAtMidnight) {
         const DateTime date = DateTime::FromDate(2024, 6, c.Day, 18, 45, 0);
         EXPECT_EQ(DateTimeExtension::NextWeek(date), c.Expected) << date.ToString();
     }
-    EXPECT_EQ(DateTime::FromDate(2024, 6, 2).DayOfWeek(), 0)
-        << "the table above assumes 2024-06-02 is a Sunday";
+    EXPECT_EQ(DateTime::FromDate(2024, 6, 2).DayOfWeek(), 0) << "the table above assumes 2024-06-02 is a Sunday";
 }
 
 TEST(DateTimeExtension, KeepsTheKindOfTheDate) {

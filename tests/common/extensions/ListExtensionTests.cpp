@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <map>
 #include <numeric>
 #include <set>

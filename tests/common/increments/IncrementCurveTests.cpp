@@ -1,3 +1,10 @@
+#include <climits>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "common/increments/DoubleLinearIncrement.h"
 #include "common/increments/DoubleMaxPowerIncrement.h"
 #include "common/increments/DoublePowerIncrement.h"
@@ -5,13 +12,6 @@
 #include "common/increments/IntMaxLinearIncrement.h"
 #include "common/increments/IntPowerIncrement.h"
 #include "common/upgrade/Level.h"
-
-#include <climits>
-#include <gtest/gtest.h>
-#include <memory>
-#include <ostream>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -167,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, IncrementCurve, testing::ValuesIn(CurvePoints
 // ---------------------------------------------------------------------------------------------
 // Following the level
 
-template <typename T> struct ValueEvents {
+template <typename T>
+struct ValueEvents {
     explicit ValueEvents(Zelt::Common::Values::IValue<T>& value) : _value(value) {
         _handle = _value.ValueChanged().Add([this](T v) { Raised.push_back(v); });
     }

@@ -1,16 +1,16 @@
+#include <climits>
+#include <cmath>
+#include <gtest/gtest.h>
+
 #include "common/increments/DoubleLinearIncrement.h"
 #include "common/increments/DoubleMaxPowerIncrement.h"
 #include "common/increments/DoublePowerIncrement.h"
-#include "common/values/DoubleToInt.h"
 #include "common/increments/IntLinearIncrement.h"
 #include "common/increments/IntMaxLinearIncrement.h"
 #include "common/increments/IntPowerIncrement.h"
 #include "common/upgrade/Level.h"
+#include "common/values/DoubleToInt.h"
 #include "engine/core/Errors.h"
-
-#include <climits>
-#include <cmath>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -49,8 +49,7 @@ TEST(IncrementQueries, PowerPricesOfTheNextLevels) {
     EXPECT_DOUBLE_EQ(price.GetSumValueForNextCount(0), 0);
 
     DoublePowerIncrement flat(level, 100, 1, false);
-    EXPECT_FALSE(std::isfinite(flat.GetSumValueForNextCount(2)))
-        << "the geometric sum divides by increase − 1";
+    EXPECT_FALSE(std::isfinite(flat.GetSumValueForNextCount(2))) << "the geometric sum divides by increase − 1";
 
     IntPowerIncrement intPower(level, 3, 2, false); // 12 now
     EXPECT_EQ(intPower.GetValueForCount(4), 24);
@@ -145,8 +144,7 @@ TEST(IncrementQueries, CountingByLogarithm) {
 
     Level level(1, 100);
     DoublePowerIncrement flat(level, 100, 1, false);
-    EXPECT_EQ(flat.GetCountIterationForValue(1000), 1)
-        << "base 1 has no logarithm: NaN converts to 0, then 1";
+    EXPECT_EQ(flat.GetCountIterationForValue(1000), 1) << "base 1 has no logarithm: NaN converts to 0, then 1";
 }
 
 TEST(IncrementQueries, CappedPowerCountsFromTheUncappedRunningValue) {
@@ -162,16 +160,8 @@ TEST(DoubleToInt, TruncatesSaturatesAndMapsNonFiniteValues) {
         int out;
     };
     const Case cases[] = {
-        {2.9, 2},
-        {-2.9, -2},
-        {0.0, 0},
-        {2147483647.9, INT_MAX},
-        {-2147483648.9, INT_MIN},
-        {1e12, INT_MAX},
-        {-1e12, INT_MIN},
-        {std::nan(""), 0},
-        {INFINITY, INT_MIN},
-        {-INFINITY, INT_MIN},
+        {2.9, 2},        {-2.9, -2},       {0.0, 0},          {2147483647.9, INT_MAX}, {-2147483648.9, INT_MIN},
+        {1e12, INT_MAX}, {-1e12, INT_MIN}, {std::nan(""), 0}, {INFINITY, INT_MIN},     {-INFINITY, INT_MIN},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DoubleToInt(c.in), c.out) << "converting " << c.in;

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <deque>
+#include <gtest/gtest.h>
 #include <set>
 #include <vector>
 
@@ -69,8 +68,7 @@ TEST_F(OccupiedGroupArrayTest, OccupiedPointIsTheFirstBusyOneInArrayOrder) {
         Place* point = &dummy;
         const bool found = group.TryGetOccupiedPoint(point);
         EXPECT_EQ(found, c.Expected >= 0) << c.States;
-        EXPECT_EQ(point, c.Expected >= 0 ? &places[static_cast<std::size_t>(c.Expected)] : nullptr)
-            << c.States;
+        EXPECT_EQ(point, c.Expected >= 0 ? &places[static_cast<std::size_t>(c.Expected)] : nullptr) << c.States;
     }
 }
 
@@ -100,11 +98,9 @@ TEST_F(OccupiedGroupArrayTest, FreePointIsTheFirstFreeOneFromARandomStartWrappin
                     << layout << ": the search must go by array order from the start";
             }
             ASSERT_TRUE(found) << layout;
-            ASSERT_EQ(point, &places[static_cast<std::size_t>(expected)])
-                << layout << " from start " << start;
+            ASSERT_EQ(point, &places[static_cast<std::size_t>(expected)]) << layout << " from start " << start;
         }
-        EXPECT_EQ(static_cast<int>(starts.size()), count)
-            << layout << ": every index must come up as a start";
+        EXPECT_EQ(static_cast<int>(starts.size()), count) << layout << ": every index must come up as a start";
     }
 }
 

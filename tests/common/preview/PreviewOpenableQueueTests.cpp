@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <deque>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,8 +67,7 @@ TEST_F(PreviewOpenableQueueTest, PreviewsOneAtATimeEachUntilItOpens) {
     queue.Add(a);
     queue.Add(b);
     queue.Add(c);
-    EXPECT_EQ(log, (std::vector<std::string>{"a"}))
-        << "only the first entry may be previewed while it is closed";
+    EXPECT_EQ(log, (std::vector<std::string>{"a"})) << "only the first entry may be previewed while it is closed";
     EXPECT_EQ(b.Target.Listeners(), 0u) << "entries behind the first must not be listened to yet";
 
     a.Target.SetOpen();

@@ -1,14 +1,14 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "common/currency/IntCurrency.h"
 #include "common/progress/DoubleProgress.h"
 #include "common/progress/IntChangeableProgress.h"
 #include "common/progress/IntProgress.h"
 #include "common/values/IntValue.h"
 #include "engine/core/Errors.h"
-
-#include <gtest/gtest.h>
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -132,12 +132,11 @@ TEST(IntProgress, ReachingTheTargetExactlyMakesItFull) {
     EXPECT_EQ(progress.Target(), 3);
 }
 
-TEST(IntProgress, RefusesATargetBelowZero) {
-    EXPECT_THROW(IntProgress(0, -1), Engine::ArgumentError);
-}
+TEST(IntProgress, RefusesATargetBelowZero) { EXPECT_THROW(IntProgress(0, -1), Engine::ArgumentError); }
 
 struct ChangeableJournal : Journal {
-    template <typename T> explicit ChangeableJournal(IntChangeableProgress<T>& progress) {
+    template <typename T>
+    explicit ChangeableJournal(IntChangeableProgress<T>& progress) {
         progress.Changed().Add([this](int c, int t) { Changed(c, t); });
         progress.FullChanged().Add([this](bool full) { Full("FullChanged", full); });
     }
@@ -172,8 +171,8 @@ TEST(IntChangeableProgress, FollowsTheTargetBothWays) {
 
     EXPECT_EQ(current.Value(), 6);
     EXPECT_FALSE(progress.IsFull());
-    EXPECT_EQ(journal.Lines, (Lines{"Changed(6, 6)", "FullChanged(true)", "Changed(6, 6)", "Changed(6, 12)",
-                                    "FullChanged(false)"}));
+    EXPECT_EQ(journal.Lines,
+              (Lines{"Changed(6, 6)", "FullChanged(true)", "Changed(6, 6)", "Changed(6, 12)", "FullChanged(false)"}));
 }
 
 TEST(IntChangeableProgress, WithOverflowKeepsTheWholeAmount) {

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <cfloat>
 #include <climits>
 #include <clocale>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <locale>
 #include <string>
@@ -106,8 +105,7 @@ TEST(ScientificNotationExtension, EveryPowerOfTenAndTheValueJustBelowIt) {
             // Far enough below that rounding to an integer does not carry back up to 10^p.
             const double below = power * 0.9999;
             const int q = p - 1;
-            ASSERT_EQ(ShortForm(below), nines[q % 3] + SuffixForThousandsPower(q / 3 - 1))
-                << "just below 10^" << p;
+            ASSERT_EQ(ShortForm(below), nines[q % 3] + SuffixForThousandsPower(q / 3 - 1)) << "just below 10^" << p;
         }
     }
 }
@@ -169,8 +167,7 @@ struct CommaDecimals : std::numpunct<char> {
 };
 
 TEST(ScientificNotationExtension, TextsDoNotDependOnTheLocale) {
-    const std::locale previousLocale =
-        std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    const std::locale previousLocale = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
     const std::string previousCLocale = std::setlocale(LC_ALL, nullptr);
     const char* candidates[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"};
     for (const char* name : candidates) {

@@ -1,7 +1,7 @@
-#include "common/upgrade/Level.h"
-
 #include <gtest/gtest.h>
 #include <vector>
+
+#include "common/upgrade/Level.h"
 
 namespace {
 

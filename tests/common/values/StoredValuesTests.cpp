@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 
 #include "common/values/BoolValue.h"
@@ -64,8 +63,7 @@ TEST(StoredValues, IntAddRaisesValueChangedThenAdded) {
 TEST(StoredValues, IntAddWrapsAround) {
     IntValue value(std::numeric_limits<int>::max());
     value.Add(1);
-    EXPECT_EQ(value.Value(), std::numeric_limits<int>::min())
-        << "int addition is unchecked 32-bit arithmetic";
+    EXPECT_EQ(value.Value(), std::numeric_limits<int>::min()) << "int addition is unchecked 32-bit arithmetic";
     value.Add(-1);
     EXPECT_EQ(value.Value(), std::numeric_limits<int>::max());
 }

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <memory>
 #include <string>
@@ -58,8 +57,7 @@ TEST(DoubleValueGroup, AppliesItsRuleOverTheMembers) {
         }
         group.Recalculate();
         if (std::isnan(c.Expected)) {
-            EXPECT_TRUE(std::isnan(group.Value()))
-                << c.Name << " must yield not-a-number, got " << group.Value();
+            EXPECT_TRUE(std::isnan(group.Value())) << c.Name << " must yield not-a-number, got " << group.Value();
         } else {
             EXPECT_DOUBLE_EQ(group.Value(), c.Expected) << c.Name;
         }

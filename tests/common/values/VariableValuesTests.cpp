@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <memory>
 
 #include "common/values/DoubleValue.h"
@@ -48,8 +47,7 @@ TEST(VariableDoubleValues, RecomputesOnEverySourceEventAndSwap) {
     DoubleValue a(2.0);
     DoubleValue b(3.0);
     DoubleValue c(10.0);
-    VariableDoubleValues<DoubleValue, IValue<double>> product(a, b,
-                                                              std::make_unique<MultiplicationOperation>());
+    VariableDoubleValues<DoubleValue, IValue<double>> product(a, b, std::make_unique<MultiplicationOperation>());
     EXPECT_EQ(product.Value(), 6.0);
     EXPECT_EQ(&product.TValue(), &a);
     EXPECT_EQ(&product.TUValue(), &b);
@@ -57,8 +55,7 @@ TEST(VariableDoubleValues, RecomputesOnEverySourceEventAndSwap) {
 
     a.Set(4.0);
     b.Set(3.0);
-    EXPECT_EQ(log.Take(), (Entries{"Product(12)", "Product(12)"}))
-        << "every source event recomputes and raises";
+    EXPECT_EQ(log.Take(), (Entries{"Product(12)", "Product(12)"})) << "every source event recomputes and raises";
 
     product.SetTValue(c);
     EXPECT_EQ(log.Take(), (Entries{"Product(30)"}));

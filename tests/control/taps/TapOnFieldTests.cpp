@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 
@@ -62,9 +61,7 @@ public:
     Zelt::Selectable::WebGLTapOnFieldAction* taps = nullptr;
 
 private:
-    void Note(const char* what, Vector2 p) {
-        log << (log.tellp() > 0 ? "; " : "") << what << ' ' << p.x << ',' << p.y;
-    }
+    void Note(const char* what, Vector2 p) { log << (log.tellp() > 0 ? "; " : "") << what << ' ' << p.x << ',' << p.y; }
 
     Engine::EventHandle began;
     Engine::EventHandle ended;

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -152,7 +151,9 @@ const PassScenario PassScenarios[] = {
      [](Systems& s) { s.a.OnFirstCall = [&s] { Remove(s.dispatcher, s.pass, s.c); }; },
      {"A", "B"},
      {"A", "B"}},
-    {"RegisteredTwiceRunsTwice", [](Systems& s) { Add(s.dispatcher, s.pass, s.a); }, {"A", "B", "C", "A"},
+    {"RegisteredTwiceRunsTwice",
+     [](Systems& s) { Add(s.dispatcher, s.pass, s.a); },
+     {"A", "B", "C", "A"},
      {"A", "B", "C", "A"}},
     {"OneRemovalTakesTheFirstOccurrence",
      [](Systems& s) {

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -131,15 +130,15 @@ const CheckCase CheckCases[] = {
        "<color=#F4CA16>DeclaresFixedUpdate</color> of <color=#F4CA16>MonoCache</color></color>"}}},
     {"DeclaresLateUpdate",
      Adds<CheckedTypes::DeclaresLateUpdate>(),
-     {{LogLevel::Warning,
-       "<color=#FFFFFF>It is recommended to replace <color=#F4CA16>LateUpdate</color> method with "
-       "<color=#00FFF7>protected override void </color><color=#F4CA16>LateRun()</color> in subclass "
-       "<color=#F4CA16>DeclaresLateUpdate</color> of <color=#F4CA16>MonoCache</color></color>"}}},
+     {{LogLevel::Warning, "<color=#FFFFFF>It is recommended to replace <color=#F4CA16>LateUpdate</color> method with "
+                          "<color=#00FFF7>protected override void </color><color=#F4CA16>LateRun()</color> in subclass "
+                          "<color=#F4CA16>DeclaresLateUpdate</color> of <color=#F4CA16>MonoCache</color></color>"}}},
     {"DeclaresOnDisableAndLateUpdate",
      Adds<CheckedTypes::DeclaresOnDisableAndLateUpdate>(),
-     {{LogLevel::Error, "<color=#E22121>OnDisable</color> <color=#FFFFFF>can't be implemented in subclass "
-                        "<color=#E22121>DeclaresOnDisableAndLateUpdate</color> of <color=#F4CA16>MonoCache</color>. "
-                        "Use </color><color=#00FFF7>protected override void</color> <color=#F4CA16>OnDisabled()</color>"},
+     {{LogLevel::Error,
+       "<color=#E22121>OnDisable</color> <color=#FFFFFF>can't be implemented in subclass "
+       "<color=#E22121>DeclaresOnDisableAndLateUpdate</color> of <color=#F4CA16>MonoCache</color>. "
+       "Use </color><color=#00FFF7>protected override void</color> <color=#F4CA16>OnDisabled()</color>"},
       {LogLevel::Warning,
        "<color=#FFFFFF>It is recommended to replace <color=#F4CA16>LateUpdate</color> method with "
        "<color=#00FFF7>protected override void </color><color=#F4CA16>LateRun()</color> in subclass "

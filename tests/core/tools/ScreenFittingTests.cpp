@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "core/tools/AdjustParentSizeText.h"
@@ -50,13 +49,29 @@ TEST_F(ScreenFitting, SafeAreaResolutionAnchorsToTheSafeAreaAndEvensOutASmallerR
     };
     const Case cases[] = {
         {"all of it safe", 1080, 2340, {0, 0, 1080, 2340}, {0, 0}, {1, 1}},
-        {"a notch on top, a bar below", 1080, 2340, {0, 68, 1080, 2340 - 68 - 117},
-         {0, 68.0f / 2340}, {1, (2340.0f - 117) / 2340}},
-        {"landscape, notch on the left", 2340, 1080, {117, 0, 2340 - 117 - 30, 1080},
-         {117.0f / 2340, 0}, {1 - 117.0f / 2340, 1}},
-        {"landscape, notch on the right: each side keeps its own inset", 2340, 1080,
-         {30, 0, 2340 - 30 - 117, 1080}, {30.0f / 2340, 0}, {(2340.0f - 117) / 2340, 1}},
-        {"equal side insets", 2340, 1080, {60, 20, 2340 - 120, 1080 - 20}, {60.0f / 2340, 20.0f / 1080},
+        {"a notch on top, a bar below",
+         1080,
+         2340,
+         {0, 68, 1080, 2340 - 68 - 117},
+         {0, 68.0f / 2340},
+         {1, (2340.0f - 117) / 2340}},
+        {"landscape, notch on the left",
+         2340,
+         1080,
+         {117, 0, 2340 - 117 - 30, 1080},
+         {117.0f / 2340, 0},
+         {1 - 117.0f / 2340, 1}},
+        {"landscape, notch on the right: each side keeps its own inset",
+         2340,
+         1080,
+         {30, 0, 2340 - 30 - 117, 1080},
+         {30.0f / 2340, 0},
+         {(2340.0f - 117) / 2340, 1}},
+        {"equal side insets",
+         2340,
+         1080,
+         {60, 20, 2340 - 120, 1080 - 20},
+         {60.0f / 2340, 20.0f / 1080},
          {1 - 60.0f / 2340, 1}},
     };
     for (const Case& c : cases) {

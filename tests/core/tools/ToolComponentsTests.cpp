@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "core/tools/FPSInstaller.h"
 #include "core/tools/RandomRotation.h"

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,9 +24,7 @@ using Strings = std::vector<std::string>;
 
 class AudioBackend : public testing::Test {
 protected:
-    void SetUp() override {
-        AudioSystem::Current()->UseBackend(std::make_unique<RecordingBackend>(_calls));
-    }
+    void SetUp() override { AudioSystem::Current()->UseBackend(std::make_unique<RecordingBackend>(_calls)); }
     Strings Take() { return std::exchange(_calls, {}); }
 
     Engine::HeadlessDriver _driver;

@@ -1,12 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
-#include <vector>
-
 #include <unistd.h>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/WavFormat.h"
@@ -40,8 +38,14 @@ public:
     }
     WavBuilder& Riff() { return Tag("RIFF").U32(0).Tag("WAVE"); }
     WavBuilder& Fmt(std::uint32_t format, std::uint32_t channels, std::uint32_t rate, std::uint32_t bits) {
-        return Tag("fmt ").U32(16).U16(format).U16(channels).U32(rate).U32(rate * channels * bits / 8)
-            .U16(channels * bits / 8).U16(bits);
+        return Tag("fmt ")
+            .U32(16)
+            .U16(format)
+            .U16(channels)
+            .U32(rate)
+            .U32(rate * channels * bits / 8)
+            .U16(channels * bits / 8)
+            .U16(bits);
     }
     WavBuilder& Data(std::uint32_t bytes) { return Tag("data").U32(bytes).Zeros(bytes); }
 

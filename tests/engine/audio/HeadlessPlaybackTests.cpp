@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,12 +65,9 @@ TEST_F(HeadlessPlayback, AtTheClipsEndANonLoopingPlayerStopsAndALoopingOneWraps)
     };
     // A 2-second clip, frames of 0.25 s.
     const Case cases[] = {
-        {"once, just before the end", false, 7, true, 1.75},
-        {"once, exactly at the end", false, 8, false, 0.0},
-        {"once, long after the end", false, 13, false, 0.0},
-        {"looping, exactly at the end", true, 8, true, 0.0},
-        {"looping, into the second pass", true, 10, true, 0.5},
-        {"looping, into the third pass", true, 17, true, 0.25},
+        {"once, just before the end", false, 7, true, 1.75},    {"once, exactly at the end", false, 8, false, 0.0},
+        {"once, long after the end", false, 13, false, 0.0},    {"looping, exactly at the end", true, 8, true, 0.0},
+        {"looping, into the second pass", true, 10, true, 0.5}, {"looping, into the third pass", true, 17, true, 0.25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

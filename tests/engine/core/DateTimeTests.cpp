@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
@@ -15,11 +14,10 @@ TEST(DateTime, CalendarFieldsRoundTrip) {
         int year, month, day, hour, minute, second, dayOfWeek;
     };
     const Case cases[] = {
-        {1601, 1, 1, 0, 0, 0, 1},    // the file-time origin was a Monday
-        {1970, 1, 1, 0, 0, 0, 4},    // Thursday
+        {1601, 1, 1, 0, 0, 0, 1},     // the file-time origin was a Monday
+        {1970, 1, 1, 0, 0, 0, 4},     // Thursday
         {2000, 2, 29, 23, 59, 59, 2}, // a leap day, Tuesday
-        {2026, 12, 29, 22, 52, 37, 2},
-        {2100, 3, 1, 12, 0, 0, 1},
+        {2026, 12, 29, 22, 52, 37, 2}, {2100, 3, 1, 12, 0, 0, 1},
     };
     for (const Case& c : cases) {
         const DateTime d = DateTime::FromDate(c.year, c.month, c.day, c.hour, c.minute, c.second);

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <utility>
@@ -128,9 +127,8 @@ TEST_F(DeviceLanguageTest, TakesTheFirstLocaleVariableThatIsSet) {
         Set("LANG", c.Lang);
         EXPECT_EQ(Engine::DeviceLanguage(), c.Expected)
             << "LC_ALL=" << (c.LcAll ? c.LcAll : "(unset)")
-            << " LC_MESSAGES=" << (c.LcMessages ? c.LcMessages : "(unset)")
-            << " LANG=" << (c.Lang ? c.Lang : "(unset)") << " read as "
-            << Engine::EnglishName(Engine::DeviceLanguage());
+            << " LC_MESSAGES=" << (c.LcMessages ? c.LcMessages : "(unset)") << " LANG=" << (c.Lang ? c.Lang : "(unset)")
+            << " read as " << Engine::EnglishName(Engine::DeviceLanguage());
     }
 }
 
@@ -139,8 +137,7 @@ TEST_F(DeviceLanguageTest, TheOverrideIsAnsweredUntilItIsRemoved) {
     Engine::SetDeviceLanguageOverride(SystemLanguage::Japanese);
     EXPECT_EQ(Engine::DeviceLanguage(), SystemLanguage::Japanese) << "the override must win over the locale";
     Engine::SetDeviceLanguageOverride(std::nullopt);
-    EXPECT_EQ(Engine::DeviceLanguage(), SystemLanguage::German)
-        << "removing the override must bring the locale back";
+    EXPECT_EQ(Engine::DeviceLanguage(), SystemLanguage::German) << "removing the override must bring the locale back";
 }
 
 } // namespace

@@ -1,10 +1,10 @@
+#include <cctype>
+#include <gtest/gtest.h>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/core/UrlOpener.h"
 #include "engine/scene/Application.h"
-
-#include <gtest/gtest.h>
-#include <cctype>
-#include <string>
 
 namespace {
 
@@ -45,16 +45,14 @@ TEST_F(UrlOpening, OnlyWebAddressesOpen) {
         EXPECT_EQ(log.Warnings().size(), c.Opens ? 0u : 1u) << "a refusal is logged, an opening is not";
     }
     EXPECT_EQ(UrlOpener::OpenedCount(), 3);
-    EXPECT_EQ(UrlOpener::LastOpened(), "HTTPS://EXAMPLE.ORG")
-        << "a refused address leaves the last one as it was";
+    EXPECT_EQ(UrlOpener::LastOpened(), "HTTPS://EXAMPLE.ORG") << "a refused address leaves the last one as it was";
 }
 
 TEST_F(UrlOpening, TheRefusalNamesTheAddress) {
     Engine::LogCapture log;
     UrlOpener::Open("ftp://files");
     ASSERT_EQ(log.Warnings().size(), 1u);
-    EXPECT_EQ(log.Warnings()[0],
-              "[UrlOpener] Refused to open \"ftp://files\": only http and https addresses open.");
+    EXPECT_EQ(log.Warnings()[0], "[UrlOpener] Refused to open \"ftp://files\": only http and https addresses open.");
     EXPECT_EQ(UrlOpener::OpenedCount(), 0);
     EXPECT_EQ(UrlOpener::LastOpened(), "");
 }

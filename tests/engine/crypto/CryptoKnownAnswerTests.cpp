@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "engine/crypto/AesCbc.h"
@@ -73,9 +72,8 @@ TEST(Pbkdf2, Rfc6070HmacSha1Vectors) {
         {"pass\0word"s, "sa\0lt"s, 4096, 16, "56fa6aa75548099dcc37d7f03425e0c3"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(
-            ToHex(Engine::Pbkdf2::HmacSha1(Bytes(c.Password), Bytes(c.Salt), c.Iterations, c.KeyLength)),
-            c.Expected)
+        EXPECT_EQ(ToHex(Engine::Pbkdf2::HmacSha1(Bytes(c.Password), Bytes(c.Salt), c.Iterations, c.KeyLength)),
+                  c.Expected)
             << "password of " << c.Password.size() << " bytes, " << c.Iterations << " iterations";
     }
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "engine/core/Errors.h"
@@ -48,8 +47,7 @@ TEST(AesCbc, DecryptRefusesLengthsThatAreNotWholeBlocks) {
     const auto iv = Bytes("fedcba9876543210");
     for (std::size_t length : {0u, 1u, 15u, 17u, 31u}) {
         const std::vector<std::uint8_t> cipher(length, 0x42);
-        EXPECT_FALSE(Engine::AesCbc::Decrypt(key, iv, cipher).has_value())
-            << length << " bytes were decrypted";
+        EXPECT_FALSE(Engine::AesCbc::Decrypt(key, iv, cipher).has_value()) << length << " bytes were decrypted";
     }
 }
 
@@ -59,8 +57,7 @@ TEST(AesCbc, MisuseThrowsArgumentError) {
     const auto block = Bytes("exactly16bytes!!");
     EXPECT_THROW(Engine::AesCbc::Encrypt(key, iv, Bytes("not a whole block")), Engine::ArgumentError);
     EXPECT_THROW(Engine::AesCbc::Encrypt(Bytes("short key"), iv, block), Engine::ArgumentError);
-    EXPECT_THROW(Engine::AesCbc::Encrypt(Bytes("a key of 24 bytes long!!"), iv, block),
-                 Engine::ArgumentError);
+    EXPECT_THROW(Engine::AesCbc::Encrypt(Bytes("a key of 24 bytes long!!"), iv, block), Engine::ArgumentError);
     EXPECT_THROW(Engine::AesCbc::Encrypt(key, Bytes("short iv"), block), Engine::ArgumentError);
     EXPECT_THROW((void)Engine::AesCbc::Decrypt(Bytes("short key"), iv, block), Engine::ArgumentError);
     EXPECT_THROW((void)Engine::AesCbc::Decrypt(key, Bytes("short iv"), block), Engine::ArgumentError);
@@ -70,8 +67,7 @@ TEST(AesCbc, MisuseThrowsArgumentError) {
 TEST(Pbkdf2, MisuseThrowsArgumentError) {
     EXPECT_THROW(Engine::Pbkdf2::HmacSha1(Bytes("p"), Bytes("s"), 0, 16), Engine::ArgumentError);
     EXPECT_THROW(Engine::Pbkdf2::HmacSha1(Bytes("p"), Bytes("s"), 1, 0), Engine::ArgumentError);
-    EXPECT_EQ(Engine::Pbkdf2::HmacSha1({}, {}, 1, 16).size(), 16u)
-        << "an empty password and salt are allowed";
+    EXPECT_EQ(Engine::Pbkdf2::HmacSha1({}, {}, 1, 16).size(), 16u) << "an empty password and salt are allowed";
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,11 +34,16 @@ std::string DescribeButton(int button) {
 
 const char* PhaseName(TouchPhase phase) {
     switch (phase) {
-    case TouchPhase::Began: return "Began";
-    case TouchPhase::Moved: return "Moved";
-    case TouchPhase::Stationary: return "Stationary";
-    case TouchPhase::Ended: return "Ended";
-    case TouchPhase::Canceled: return "Canceled";
+    case TouchPhase::Began:
+        return "Began";
+    case TouchPhase::Moved:
+        return "Moved";
+    case TouchPhase::Stationary:
+        return "Stationary";
+    case TouchPhase::Ended:
+        return "Ended";
+    case TouchPhase::Canceled:
+        return "Canceled";
     }
     return "?";
 }
@@ -132,8 +136,8 @@ TEST(PointerInputTests, TouchesGoThroughTheirPhasesOneFrameAtATime) {
           "#0 Ended at 1,1 by 0,0"}},
         {"a finger that moves, rests and lifts elsewhere",
          {{{'B', 0, {0, 0}}}, {{'M', 0, {5, 0}}}, {}, {{'M', 0, {5, 2}}, {'M', 0, {5, 3}}}, {{'E', 0, {6, 3}}}, {}},
-         {"#0 Began at 0,0 by 0,0", "#0 Moved at 5,0 by 5,0", "#0 Stationary at 5,0 by 0,0",
-          "#0 Moved at 5,3 by 0,3", "#0 Ended at 6,3 by 1,0", "none"}},
+         {"#0 Began at 0,0 by 0,0", "#0 Moved at 5,0 by 5,0", "#0 Stationary at 5,0 by 0,0", "#0 Moved at 5,3 by 0,3",
+          "#0 Ended at 6,3 by 1,0", "none"}},
         {"down and up between two frames",
          {{{'B', 0, {2, 2}}, {'E', 0, {2, 2}}}, {}, {}},
          {"#0 Began at 2,2 by 0,0", "#0 Ended at 2,2 by 0,0", "none"}},
@@ -149,9 +153,7 @@ TEST(PointerInputTests, TouchesGoThroughTheirPhasesOneFrameAtATime) {
         {"lifted and put down again between two frames",
          {{{'B', 0, {0, 0}}}, {{'E', 0, {0, 0}}, {'B', 0, {9, 9}}}, {}},
          {"#0 Began at 0,0 by 0,0", "#0 Ended at 0,0 by 0,0", "#0 Began at 9,9 by 0,0"}},
-        {"events of a finger that is not down",
-         {{{'M', 3, {1, 1}}, {'E', 3, {1, 1}}}},
-         {"none"}},
+        {"events of a finger that is not down", {{{'M', 3, {1, 1}}, {'E', 3, {1, 1}}}}, {"none"}},
         {"a second Began of a finger that is down",
          {{{'B', 0, {0, 0}}}, {{'B', 0, {7, 7}}}},
          {"#0 Began at 0,0 by 0,0", "#0 Stationary at 0,0 by 0,0"}},
@@ -170,10 +172,18 @@ TEST(PointerInputTests, TouchesGoThroughTheirPhasesOneFrameAtATime) {
             if (frame < script.Actions.size()) {
                 for (const TouchAction& action : script.Actions[frame]) {
                     switch (action.Kind) {
-                    case 'B': input.BeginTouch(action.Finger, action.Position); break;
-                    case 'M': input.MoveTouch(action.Finger, action.Position); break;
-                    case 'E': input.EndTouch(action.Finger, action.Position); break;
-                    default: input.CancelTouch(action.Finger, action.Position); break;
+                    case 'B':
+                        input.BeginTouch(action.Finger, action.Position);
+                        break;
+                    case 'M':
+                        input.MoveTouch(action.Finger, action.Position);
+                        break;
+                    case 'E':
+                        input.EndTouch(action.Finger, action.Position);
+                        break;
+                    default:
+                        input.CancelTouch(action.Finger, action.Position);
+                        break;
                     }
                 }
             }
@@ -210,9 +220,9 @@ TEST(PointerInputTests, ADragMovesInEqualStepsAndLiftsInTheNextFrame) {
 
     input.Drag(1, {0, 0}, {30, -15}, 4);
     driver.StepFrames(2);
-    const std::vector<std::string> expected = {
-        "#1 Began at 0,0 by 0,0",     "#1 Moved at 10,-5 by 10,-5", "#1 Moved at 20,-10 by 10,-5",
-        "#1 Moved at 30,-15 by 10,-5", "#1 Ended at 30,-15 by 0,0",  "none"};
+    const std::vector<std::string> expected = {"#1 Began at 0,0 by 0,0",      "#1 Moved at 10,-5 by 10,-5",
+                                               "#1 Moved at 20,-10 by 10,-5", "#1 Moved at 30,-15 by 10,-5",
+                                               "#1 Ended at 30,-15 by 0,0",   "none"};
     EXPECT_EQ(watcher.Seen, expected);
 
     watcher.Seen.clear();

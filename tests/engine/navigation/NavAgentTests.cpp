@@ -74,7 +74,8 @@ TEST_F(NavAgentTest, ArrivalIsReportedByTheRemainingDistanceWithinTheStoppingDis
         EXPECT_TRUE(ReportsArrival(agent));
         EXPECT_LT(FlatDistance(PositionOf(agent), arrivedAt), 0.05f) << "the agent moved on after arriving";
         if (blocker != nullptr) {
-            EXPECT_LT(FlatDistance(PositionOf(*blocker), goal), 0.2f) << "the newcomer pushed the agent on the goal away";
+            EXPECT_LT(FlatDistance(PositionOf(*blocker), goal), 0.2f)
+                << "the newcomer pushed the agent on the goal away";
             Engine::DestroyImmediate(blocker->GetNode());
         }
         Engine::DestroyImmediate(agent.GetNode());
@@ -101,7 +102,8 @@ TEST_F(NavAgentTest, AgentsSentToOneSpotAllArriveAndNoneIsLeftWaiting) {
             agents.push_back(&agent);
         }
         const bool all = RunUntil(
-            [&] { return std::all_of(agents.begin(), agents.end(), [](auto* a) { return ReportsArrival(*a); }); }, 30.0);
+            [&] { return std::all_of(agents.begin(), agents.end(), [](auto* a) { return ReportsArrival(*a); }); },
+            30.0);
         for (NavMeshAgent* agent : agents) {
             EXPECT_TRUE(ReportsArrival(*agent)) << agent->GetNode().Name() << " still walks, "
                                                 << FlatDistance(PositionOf(*agent), c.goal) << " m from the goal";
@@ -142,7 +144,8 @@ TEST_F(NavAgentTest, AQueueWhoseSpotsAreCloserThanTheAgentsMovesUpWithoutStallin
             20.0);
     };
     for (int i = 0; i < Count; ++i) {
-        agents.push_back(&AddAgent("Visitor " + std::to_string(i), {-6.0f + 1.5f * static_cast<float>(i), 0.0f, -12.0f}));
+        agents.push_back(
+            &AddAgent("Visitor " + std::to_string(i), {-6.0f + 1.5f * static_cast<float>(i), 0.0f, -12.0f}));
         places.push_back(i);
         send(i, i);
     }
@@ -150,9 +153,9 @@ TEST_F(NavAgentTest, AQueueWhoseSpotsAreCloserThanTheAgentsMovesUpWithoutStallin
         SCOPED_TRACE("with " + std::to_string(Count - round) + " in the queue");
         const bool arrived = allArrive();
         for (std::size_t i = 0; i < agents.size(); ++i) {
-            EXPECT_TRUE(ReportsArrival(*agents[i])) << agents[i]->GetNode().Name() << " is stuck "
-                                                    << FlatDistance(PositionOf(*agents[i]), spot(places[i]))
-                                                    << " m from its spot";
+            EXPECT_TRUE(ReportsArrival(*agents[i]))
+                << agents[i]->GetNode().Name() << " is stuck " << FlatDistance(PositionOf(*agents[i]), spot(places[i]))
+                << " m from its spot";
         }
         ASSERT_TRUE(arrived);
         // The front one is served and leaves; the others move up a spot.
@@ -259,7 +262,8 @@ TEST_F(NavAgentTest, AStoppedAgentStandsAndKeepsItsPath) {
     EXPECT_FALSE(ReportsArrival(agent));
 
     agent.SetStopped(false);
-    EXPECT_TRUE(RunUntil([&] { return ReportsArrival(agent); }, 10.0)) << "the agent did not go on after being unstopped";
+    EXPECT_TRUE(RunUntil([&] { return ReportsArrival(agent); }, 10.0))
+        << "the agent did not go on after being unstopped";
 }
 
 TEST_F(NavAgentTest, APrecomputedPathIsFollowedWithItsStatus) {

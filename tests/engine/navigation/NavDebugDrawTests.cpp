@@ -45,7 +45,8 @@ TEST_F(NavDebugDrawTest, TheMeshAndTheWalkingAgentsPathsAreDrawnWhileBothSwitche
         // The path starts at the agent, just above the floor, and leads on towards the goal.
         const Vector3 at = agent.GetNode().Position();
         const bool pathDrawn = std::any_of(lines.begin(), lines.end(), [&](const DebugDraw::LineItem& line) {
-            return FlatDistance(line.From, at) < 0.01f && FlatDistance(line.To, Places::Storage) < FlatDistance(at, Places::Storage);
+            return FlatDistance(line.From, at) < 0.01f &&
+                   FlatDistance(line.To, Places::Storage) < FlatDistance(at, Places::Storage);
         });
         EXPECT_TRUE(pathDrawn) << "no line leads from the agent along its path";
     }

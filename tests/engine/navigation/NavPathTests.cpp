@@ -27,7 +27,8 @@ bool Crosses(const NavMeshPath& path, const Footprint& footprint) {
         const float length = Vector3::Distance(corners[i - 1], corners[i]);
         const int steps = static_cast<int>(length / 0.02f) + 1;
         for (int s = 0; s <= steps; ++s) {
-            if (footprint.Contains(Vector3::Lerp(corners[i - 1], corners[i], static_cast<float>(s) / static_cast<float>(steps)))) {
+            if (footprint.Contains(
+                    Vector3::Lerp(corners[i - 1], corners[i], static_cast<float>(s) / static_cast<float>(steps)))) {
                 return true;
             }
         }

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 
 #include "engine/core/Errors.h"
@@ -72,8 +71,7 @@ TEST_F(BodyMotion, ABodyWhoseVelocityIsSetMovesByThatVelocityTimesTheStep) {
         Steps(StepCount);
 
         const Vector3 planar{c.Velocity.x, 0.0f, c.Velocity.z};
-        EXPECT_TRUE(
-            Near(body->GetNode().Position(), start + planar * static_cast<float>(StepCount * StepSeconds)));
+        EXPECT_TRUE(Near(body->GetNode().Position(), start + planar * static_cast<float>(StepCount * StepSeconds)));
         EXPECT_TRUE(Near(body->Velocity(), planar)) << "the velocity reads back in world axes with y at 0";
         Engine::DestroyImmediate(c.UnderTurnedParent ? *body->GetNode().Parent() : body->GetNode());
     }
@@ -155,17 +153,11 @@ TEST_F(BodyMotion, AddForceChangesTheVelocityAsItsModeSays) {
     };
     const Vector3 push{10.0f, 3.0f, -4.0f};
     const Case cases[] = {
-        {"force over one step, divided by the mass",
-         ForceMode::Force,
-         RigidbodyType::Dynamic,
-         {0.1f, 0.0f, 0.96f}},
+        {"force over one step, divided by the mass", ForceMode::Force, RigidbodyType::Dynamic, {0.1f, 0.0f, 0.96f}},
         {"acceleration over one step", ForceMode::Acceleration, RigidbodyType::Dynamic, {0.2f, 0.0f, 0.92f}},
         {"impulse divided by the mass", ForceMode::Impulse, RigidbodyType::Dynamic, {5.0f, 0.0f, -1.0f}},
         {"velocity change", ForceMode::VelocityChange, RigidbodyType::Dynamic, {10.0f, 0.0f, -3.0f}},
-        {"kinematic bodies ignore it",
-         ForceMode::VelocityChange,
-         RigidbodyType::Kinematic,
-         {0.0f, 0.0f, 1.0f}},
+        {"kinematic bodies ignore it", ForceMode::VelocityChange, RigidbodyType::Kinematic, {0.0f, 0.0f, 1.0f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -266,8 +258,7 @@ TEST_F(BodyMotion, NodesPlacedByCodeTakeTheirBodiesAlong) {
     body.GetNode().SetPosition({5.0f, 0.5f, 1.0f});
     body.SetVelocity({-3.0f, 0.0f, 0.0f});
     Steps(10);
-    EXPECT_TRUE(Near(body.GetNode().Position(), {4.4f, 0.5f, 1.0f}))
-        << "the body moves on from where code put it";
+    EXPECT_TRUE(Near(body.GetNode().Position(), {4.4f, 0.5f, 1.0f})) << "the body moves on from where code put it";
 
     wall.GetNode().SetPosition({2.0f, 0.0f, 50.0f});
     Steps(100);

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -60,8 +59,8 @@ std::vector<std::string> RunRoom(int steps) {
         Engine::Node& node = scene.CreateNode("W" + std::to_string(i));
         node.SetPosition({random.Range(-5.0f, 5.0f), 0.0f, random.Range(-4.0f, 4.0f)});
         node.AddComponent<Engine::CircleCollider>().SetRadius(0.3f);
-        walkers.push_back({&node.AddComponent<Engine::Rigidbody>(), random.Range(0.0f, 6.28f),
-                           random.Range(-2.0f, 2.0f)});
+        walkers.push_back(
+            {&node.AddComponent<Engine::Rigidbody>(), random.Range(0.0f, 6.28f), random.Range(-2.0f, 2.0f)});
     }
     for (int step = 0; step < steps; ++step) {
         const float time = 0.02f * static_cast<float>(step);

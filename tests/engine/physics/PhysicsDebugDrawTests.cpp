@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "engine/math/Color.h"
 #include "engine/render/DebugDraw.h"
@@ -31,9 +30,8 @@ TEST_F(PhysicsDebugDraw, DrawsEveryColliderWhileBothSwitchesAreOn) {
         std::size_t Lines;
     };
     // A box has 12 edges, a circle 24 segments.
-    const Case cases[] = {{"both on", true, true, 36u},
-                          {"physics drawing off", true, false, 0u},
-                          {"debug drawing off", false, true, 0u}};
+    const Case cases[] = {
+        {"both on", true, true, 36u}, {"physics drawing off", true, false, 0u}, {"debug drawing off", false, true, 0u}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         DebugDraw::SetEnabled(c.DebugDrawOn);

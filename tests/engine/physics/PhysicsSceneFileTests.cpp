@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -36,7 +35,8 @@ protected:
         Engine::RegisterPhysicsComponents(registry); // a second call changes nothing
     }
 
-    template <typename T> T& Get(const char* node) {
+    template <typename T>
+    T& Get(const char* node) {
         Engine::Node* found = scene.Find(node);
         EXPECT_NE(found, nullptr) << "no node " << node;
         T* component = found->GetComponent<T>();

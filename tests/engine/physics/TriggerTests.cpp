@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -162,10 +161,10 @@ TEST_F(Triggers, EntryAndExitComeWhenTheShapesBeginAndStopOverlapping) {
     Engine::BoxCollider& area = BoxTrigger("Area", {}, {2.0f, 1.0f, 2.0f});
     Engine::Rigidbody& walker = Mover("Walker", {-5.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f});
     std::vector<float> at;
-    const auto entered = area.TriggerEntered().Add(
-        [&](Engine::Collider& other) { at.push_back(other.GetNode().Position().x); });
-    const auto exited = area.TriggerExited().Add(
-        [&](Engine::Collider& other) { at.push_back(other.GetNode().Position().x); });
+    const auto entered =
+        area.TriggerEntered().Add([&](Engine::Collider& other) { at.push_back(other.GetNode().Position().x); });
+    const auto exited =
+        area.TriggerExited().Add([&](Engine::Collider& other) { at.push_back(other.GetNode().Position().x); });
     Steps(100);
     area.TriggerEntered().Remove(entered);
     area.TriggerExited().Remove(exited);
@@ -317,8 +316,8 @@ TEST_F(Triggers, AColliderRemovedFromInsideATriggerRaisesItsExitOnce) {
              w.GetNode().GetComponent<Engine::Collider>()->SetEnabled(false);
          },
          true},
-        {"the walker's node deactivated",
-         [](Engine::Collider&, Engine::Rigidbody& w) { w.GetNode().SetActive(false); }, true},
+        {"the walker's node deactivated", [](Engine::Collider&, Engine::Rigidbody& w) { w.GetNode().SetActive(false); },
+         true},
         {"the walker's node destroyed at once",
          [](Engine::Collider&, Engine::Rigidbody& w) { Engine::DestroyImmediate(w.GetNode()); }, true},
         {"the walker's node destroyed at the end of the frame",
@@ -328,8 +327,7 @@ TEST_F(Triggers, AColliderRemovedFromInsideATriggerRaisesItsExitOnce) {
          [](Engine::Collider& a, Engine::Rigidbody&) { Engine::DestroyImmediate(a.GetNode()); }, true},
         {"the walker's Rigidbody disabled: a static collider is not seen",
          [](Engine::Collider&, Engine::Rigidbody& w) { w.SetEnabled(false); }, false},
-        {"the trigger made solid", [](Engine::Collider& a, Engine::Rigidbody&) { a.SetIsTrigger(false); },
-         false},
+        {"the trigger made solid", [](Engine::Collider& a, Engine::Rigidbody&) { a.SetIsTrigger(false); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

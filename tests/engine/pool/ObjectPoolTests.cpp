@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,7 +143,8 @@ TEST_F(ObjectPools, RefusesNodesItDidNotMakeOrHasAlready) {
 
 TEST_F(ObjectPools, DespawnFindsTheMakingPoolAndDestroysForeignNodes) {
     Engine::ObjectPool shelves(shelf, holder);
-    Engine::ObjectPool lamps("Lamp", [](Engine::Node&) {}, holder);
+    Engine::ObjectPool lamps(
+        "Lamp", [](Engine::Node&) {}, holder);
     Engine::Node& lamp = lamps.Take({}, Engine::Quaternion::Identity(), &floor);
     Engine::Node& taken = shelves.Take({}, Engine::Quaternion::Identity(), &floor);
 

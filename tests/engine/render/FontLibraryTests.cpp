@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -72,8 +71,13 @@ TEST(FontLibrary, PixelSizesRoundTheScaledFontSize) {
         int Expected;
     };
     const Case cases[] = {
-        {14.0f, 1.0f, 14}, {14.0f, 0.5f, 7}, {15.0f, 0.5f, 8}, {10.0f, 2.25f, 23},
-        {0.4f, 1.0f, 0},   {-3.0f, 1.0f, 0}, {1000.0f, 1.0f, FontLibrary::MaxPixelSize},
+        {14.0f, 1.0f, 14},
+        {14.0f, 0.5f, 7},
+        {15.0f, 0.5f, 8},
+        {10.0f, 2.25f, 23},
+        {0.4f, 1.0f, 0},
+        {-3.0f, 1.0f, 0},
+        {1000.0f, 1.0f, FontLibrary::MaxPixelSize},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FontLibrary::PixelSize(c.FontSize, c.Scale), c.Expected)

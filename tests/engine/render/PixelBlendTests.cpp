@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "engine/render/PixelBlend.h"
 #include "support/engine/render/RenderTestSupport.h"

@@ -121,11 +121,11 @@ TEST_F(SpriteRender, MaterialFillsHideThePartPastTheFillPointOrOutsideTheArc) {
         sprite.SetFloat("_Arc2", c.Arc);
         Render();
         if (c.Shown.X >= 0) {
-            EXPECT_TRUE(Drawn(c.Shown.X, c.Shown.Y)) << c.Name << ": (" << c.Shown.X << ", " << c.Shown.Y
-                                                     << ") should show";
+            EXPECT_TRUE(Drawn(c.Shown.X, c.Shown.Y))
+                << c.Name << ": (" << c.Shown.X << ", " << c.Shown.Y << ") should show";
         }
-        EXPECT_FALSE(Drawn(c.Hidden.X, c.Hidden.Y)) << c.Name << ": (" << c.Hidden.X << ", " << c.Hidden.Y
-                                                    << ") should be hidden";
+        EXPECT_FALSE(Drawn(c.Hidden.X, c.Hidden.Y))
+            << c.Name << ": (" << c.Hidden.X << ", " << c.Hidden.Y << ") should be hidden";
     }
 }
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "engine/core/Log.h"
@@ -103,8 +102,8 @@ TEST_F(UiRender, TouchingRectanglesNeitherOverlapNorLeaveAGap) {
 TEST_F(UiRender, TintsBlendOverWhatIsThereWithStraightAlpha) {
     list.Add(Rectangle({0, 0, 100, 100}, {1.0f, 0.0f, 0.0f, 128.0f / 255.0f}));
     Draw();
-    EXPECT_EQ(image.Pixel(50, 50), (Rgba8{128, 0, 32, 255})) << "half red over opaque dark blue is "
-                                                              << Describe(image.Pixel(50, 50));
+    EXPECT_EQ(image.Pixel(50, 50), (Rgba8{128, 0, 32, 255}))
+        << "half red over opaque dark blue is " << Describe(image.Pixel(50, 50));
 
     // Over a transparent target the colour stays itself and only the alpha builds up.
     image.Fill({});
@@ -133,19 +132,107 @@ TEST_F(UiRender, FillsShowOnlyTheirPartFromTheirOrigin) {
     };
     const Image::Type F = Image::Type::Filled;
     const Case cases[] = {
-        {"left quarter", F, Method::Horizontal, Image::OriginLeft, true, 0.25f, {{5, 50}, {24, 10}}, {{26, 50}, {90, 50}}, 0.25f},
-        {"right quarter", F, Method::Horizontal, Image::OriginRight, true, 0.25f, {{95, 50}, {76, 90}}, {{74, 50}, {10, 50}}, 0.25f},
-        {"bottom quarter", F, Method::Vertical, Image::OriginBottom, true, 0.25f, {{50, 95}, {10, 76}}, {{50, 74}, {50, 10}}, 0.25f},
-        {"top quarter", F, Method::Vertical, Image::OriginTop, true, 0.25f, {{50, 5}, {90, 24}}, {{50, 26}, {50, 90}}, 0.25f},
-        {"radial from the top, clockwise", F, Method::Radial360, Image::Origin360Top, true, 0.25f, {{75, 25}, {55, 5}}, {{25, 25}, {75, 75}}, 0.25f},
-        {"radial from the top, counter-clockwise", F, Method::Radial360, Image::Origin360Top, false, 0.25f, {{25, 25}, {45, 5}}, {{75, 25}, {25, 75}}, 0.25f},
-        {"radial from the bottom, clockwise", F, Method::Radial360, Image::Origin360Bottom, true, 0.25f, {{25, 75}, {45, 95}}, {{75, 75}, {25, 25}}, 0.25f},
-        {"radial from the right, clockwise", F, Method::Radial360, Image::Origin360Right, true, 0.25f, {{75, 75}, {95, 55}}, {{75, 25}, {25, 75}}, 0.25f},
-        {"radial from the left, clockwise", F, Method::Radial360, Image::Origin360Left, true, 0.25f, {{25, 25}, {5, 45}}, {{25, 75}, {75, 25}}, 0.25f},
-        {"radial three quarters", F, Method::Radial360, Image::Origin360Top, true, 0.75f, {{75, 75}, {25, 75}}, {{25, 25}, {45, 5}}, 0.75f},
+        {"left quarter",
+         F,
+         Method::Horizontal,
+         Image::OriginLeft,
+         true,
+         0.25f,
+         {{5, 50}, {24, 10}},
+         {{26, 50}, {90, 50}},
+         0.25f},
+        {"right quarter",
+         F,
+         Method::Horizontal,
+         Image::OriginRight,
+         true,
+         0.25f,
+         {{95, 50}, {76, 90}},
+         {{74, 50}, {10, 50}},
+         0.25f},
+        {"bottom quarter",
+         F,
+         Method::Vertical,
+         Image::OriginBottom,
+         true,
+         0.25f,
+         {{50, 95}, {10, 76}},
+         {{50, 74}, {50, 10}},
+         0.25f},
+        {"top quarter",
+         F,
+         Method::Vertical,
+         Image::OriginTop,
+         true,
+         0.25f,
+         {{50, 5}, {90, 24}},
+         {{50, 26}, {50, 90}},
+         0.25f},
+        {"radial from the top, clockwise",
+         F,
+         Method::Radial360,
+         Image::Origin360Top,
+         true,
+         0.25f,
+         {{75, 25}, {55, 5}},
+         {{25, 25}, {75, 75}},
+         0.25f},
+        {"radial from the top, counter-clockwise",
+         F,
+         Method::Radial360,
+         Image::Origin360Top,
+         false,
+         0.25f,
+         {{25, 25}, {45, 5}},
+         {{75, 25}, {25, 75}},
+         0.25f},
+        {"radial from the bottom, clockwise",
+         F,
+         Method::Radial360,
+         Image::Origin360Bottom,
+         true,
+         0.25f,
+         {{25, 75}, {45, 95}},
+         {{75, 75}, {25, 25}},
+         0.25f},
+        {"radial from the right, clockwise",
+         F,
+         Method::Radial360,
+         Image::Origin360Right,
+         true,
+         0.25f,
+         {{75, 75}, {95, 55}},
+         {{75, 25}, {25, 75}},
+         0.25f},
+        {"radial from the left, clockwise",
+         F,
+         Method::Radial360,
+         Image::Origin360Left,
+         true,
+         0.25f,
+         {{25, 25}, {5, 45}},
+         {{25, 75}, {75, 25}},
+         0.25f},
+        {"radial three quarters",
+         F,
+         Method::Radial360,
+         Image::Origin360Top,
+         true,
+         0.75f,
+         {{75, 75}, {25, 75}},
+         {{25, 25}, {45, 5}},
+         0.75f},
         {"radial full", F, Method::Radial360, Image::Origin360Top, true, 1.0f, {{25, 25}, {75, 75}}, {}, 1.0f},
         {"nothing filled", F, Method::Horizontal, Image::OriginLeft, true, 0.0f, {}, {{1, 50}, {50, 50}}, 0.0f},
-        {"a simple image ignores its fill", Image::Type::Simple, Method::Horizontal, Image::OriginLeft, true, 0.25f, {{5, 50}, {95, 50}}, {}, 1.0f},
+        {"a simple image ignores its fill",
+         Image::Type::Simple,
+         Method::Horizontal,
+         Image::OriginLeft,
+         true,
+         0.25f,
+         {{5, 50}, {95, 50}},
+         {},
+         1.0f},
     };
     for (const Case& c : cases) {
         DrawCommand command = Rectangle({0, 0, 100, 100}, Red);
@@ -204,8 +291,8 @@ TEST_F(UiRender, SpritesStretchOverTheirRectangleTintedAndALinearFillCutsWithout
     command.Tint = {0.5f, 1.0f, 1.0f, 1.0f};
     list.Add(command);
     Draw();
-    EXPECT_EQ(image.Pixel(75, 75), (Rgba8{128, 255, 255, 255})) << "the tint multiplies the sprite: "
-                                                                << Describe(image.Pixel(75, 75));
+    EXPECT_EQ(image.Pixel(75, 75), (Rgba8{128, 255, 255, 255}))
+        << "the tint multiplies the sprite: " << Describe(image.Pixel(75, 75));
 }
 
 TEST_F(UiRender, SpriteWithoutAPictureIsATintedRectangleAndWarnsOnceNamingThePath) {
@@ -217,8 +304,8 @@ TEST_F(UiRender, SpriteWithoutAPictureIsATintedRectangleAndWarnsOnceNamingThePat
     list.Add(command);
     Draw();
     Draw();
-    EXPECT_EQ(image.Pixel(25, 75), (Rgba8{255, 0, 0, 255})) << "a missing sprite should draw its tint: "
-                                                            << Describe(image.Pixel(25, 75));
+    EXPECT_EQ(image.Pixel(25, 75), (Rgba8{255, 0, 0, 255}))
+        << "a missing sprite should draw its tint: " << Describe(image.Pixel(25, 75));
     ASSERT_EQ(log.Warnings().size(), 1u) << "one warning for a missing sprite, however often it is drawn";
     EXPECT_NE(log.Warnings()[0].find("Sprites/NotDrawnYet"), std::string::npos) << log.Warnings()[0];
 }
@@ -248,10 +335,10 @@ TEST_F(UiRender, TextSitsInItsRectangleByAlignmentOnWholePixels) {
         const char* Name;
     };
     const Case cases[] = {
-        {TextAnchor::UpperLeft, "upper left"},     {TextAnchor::UpperCenter, "upper centre"},
-        {TextAnchor::UpperRight, "upper right"},   {TextAnchor::MiddleLeft, "middle left"},
+        {TextAnchor::UpperLeft, "upper left"},       {TextAnchor::UpperCenter, "upper centre"},
+        {TextAnchor::UpperRight, "upper right"},     {TextAnchor::MiddleLeft, "middle left"},
         {TextAnchor::MiddleCenter, "middle centre"}, {TextAnchor::MiddleRight, "middle right"},
-        {TextAnchor::LowerLeft, "lower left"},     {TextAnchor::LowerCenter, "lower centre"},
+        {TextAnchor::LowerLeft, "lower left"},       {TextAnchor::LowerCenter, "lower centre"},
         {TextAnchor::LowerRight, "lower right"},
     };
     Engine::FontLibrary& fonts = renderer.Fonts();
@@ -273,8 +360,12 @@ TEST_F(UiRender, TextSitsInItsRectangleByAlignmentOnWholePixels) {
         Draw();
         const auto ink = RenderTests::FindInk(image, Background);
         ASSERT_FALSE(ink.Empty()) << c.Name << ": no text drawn";
-        const int left = 10 + static_cast<int>(std::lround(static_cast<float>(80 - runWidth) * Engine::HorizontalFraction(c.Alignment)));
-        const int top = 10 + static_cast<int>(std::lround(static_cast<float>(80 - lineHeight) * Engine::VerticalFraction(c.Alignment)));
+        const int left =
+            10 +
+            static_cast<int>(std::lround(static_cast<float>(80 - runWidth) * Engine::HorizontalFraction(c.Alignment)));
+        const int top =
+            10 +
+            static_cast<int>(std::lround(static_cast<float>(80 - lineHeight) * Engine::VerticalFraction(c.Alignment)));
         EXPECT_GE(ink.Left, left) << c.Name;
         EXPECT_LE(ink.Right, left + runWidth - 1) << c.Name;
         EXPECT_LE(ink.Left - left + (left + runWidth - 1 - ink.Right), 6) << c.Name << ": the ink should fill its run";
@@ -387,8 +478,8 @@ TEST(RenderCanvases, DrawsEveryEnabledCanvasAtTheTargetsSizeAndScale) {
     EXPECT_EQ(ink.Right, 149);
     EXPECT_EQ(ink.Top, 960 - 150);
     EXPECT_EQ(ink.Bottom, 960 - 50 - 1);
-    EXPECT_EQ(image.Pixel(100, 860), (Rgba8{0, 255, 0, 255})) << "the disabled canvas drew: "
-                                                             << Describe(image.Pixel(100, 860));
+    EXPECT_EQ(image.Pixel(100, 860), (Rgba8{0, 255, 0, 255}))
+        << "the disabled canvas drew: " << Describe(image.Pixel(100, 860));
     EXPECT_EQ(Engine::TtfTextMeasurer::Shared().ScaleFactor(), 0.5f)
         << "the font measurer should measure at the scale the canvas is drawn at";
     Engine::TtfTextMeasurer::Shared().SetScaleFactor(1.0f);

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "engine/core/Errors.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
-#include "engine/render/Bitmap.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/Node.h"
@@ -16,8 +15,8 @@
 
 namespace {
 
-using Engine::Color;
 using Engine::Bitmap;
+using Engine::Color;
 using Engine::Rgba8;
 using Engine::Shape;
 using Engine::Vector3;
@@ -72,7 +71,9 @@ protected:
     }
 
     Rgba8 Centre() const { return image.Pixel(Size / 2, Size / 2); }
-    static Rgba8 Facing(Color color) { return Rgba8::FromColor(Engine::WorldRenderer::Shade(color, -Vector3::Forward())); }
+    static Rgba8 Facing(Color color) {
+        return Rgba8::FromColor(Engine::WorldRenderer::Shade(color, -Vector3::Forward()));
+    }
 };
 
 TEST_F(WorldRender, BoxInFrontColoursTheCentreWithItsShadedColourAndLeavesTheCornersAlone) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "engine/core/Errors.h"
@@ -81,9 +80,9 @@ TEST_F(FrameLoop, AComponentAddedDuringUpdateStartsAndUpdatesFromTheNextFrame) {
     });
     Add("Z");
     driver.Step();
-    EXPECT_EQ(journal.Take(), (Entries{"A.Awake", "A.OnEnable", "Z.Awake", "Z.OnEnable", "A.Start", "Z.Start",
-                                       "A.Update", "New.Awake", "New.OnEnable", "Z.Update", "A.LateUpdate",
-                                       "Z.LateUpdate"}))
+    EXPECT_EQ(journal.Take(),
+              (Entries{"A.Awake", "A.OnEnable", "Z.Awake", "Z.OnEnable", "A.Start", "Z.Start", "A.Update", "New.Awake",
+                       "New.OnEnable", "Z.Update", "A.LateUpdate", "Z.LateUpdate"}))
         << "the new component must not get Start, Update or LateUpdate in the frame it was added";
     driver.Step();
     EXPECT_EQ(journal.Take(), (Entries{"New.Start", "A.Update", "Z.Update", "New.Update", "A.LateUpdate",

@@ -152,8 +152,8 @@ TEST_F(Lifecycle, DestroyingAnEarlierNeighbourDuringActivationSkipsNoOne) {
     });
     node.AddComponent<Recorder>(journal, "C");
     node.SetActive(true);
-    EXPECT_EQ(journal.Take(), (Entries{"A.Awake", "A.OnEnable", "B.Awake", "A.OnDisable", "A.OnDestroy",
-                                       "B.OnEnable", "C.Awake", "C.OnEnable"}))
+    EXPECT_EQ(journal.Take(), (Entries{"A.Awake", "A.OnEnable", "B.Awake", "A.OnDisable", "A.OnDestroy", "B.OnEnable",
+                                       "C.Awake", "C.OnEnable"}))
         << "the component after the destroyed one must still wake";
 }
 
@@ -205,8 +205,8 @@ TEST_F(Lifecycle, AComponentThatDestroysItselfInUpdateIsGoneAtTheEndOfThatFrame)
     Engine::WeakRef<Recorder> ref = &self;
     journal.Take();
     driver.Step();
-    EXPECT_EQ(journal.Take(), (Entries{"A.Start", "B.Start", "A.Update", "B.Update", "B.LateUpdate", "A.OnDisable",
-                                       "A.OnDestroy"}));
+    EXPECT_EQ(journal.Take(),
+              (Entries{"A.Start", "B.Start", "A.Update", "B.Update", "B.LateUpdate", "A.OnDisable", "A.OnDestroy"}));
     EXPECT_FALSE(ref);
     EXPECT_EQ(node.ComponentCount(), 1u) << "only the component goes, not its node";
     driver.Step();

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -215,8 +214,8 @@ TEST_F(Scenes, FindFollowsPathsOfNames) {
         Engine::Node* Expected;
     };
     const Case cases[] = {
-        {"World", &world}, {"World/Shelves", &shelves}, {"World/Shelves/Shelf 1", &shelf},
-        {"World/Shelf 1", nullptr}, {"Shelves", nullptr}, {"", nullptr},
+        {"World", &world},          {"World/Shelves", &shelves}, {"World/Shelves/Shelf 1", &shelf},
+        {"World/Shelf 1", nullptr}, {"Shelves", nullptr},        {"", nullptr},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(scene.Find(c.Path), c.Expected) << "path \"" << c.Path << "\"";

@@ -18,8 +18,8 @@ constexpr float Tolerance = 1e-4f;
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "got (" << actual.x << ", " << actual.y << ", " << actual.z
-                                         << "), expected (" << expected.x << ", " << expected.y << ", "
-                                         << expected.z << ")";
+                                         << "), expected (" << expected.x << ", " << expected.y << ", " << expected.z
+                                         << ")";
 }
 
 ::testing::AssertionResult Near(Quaternion actual, Quaternion expected) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -29,9 +28,9 @@ public:
 
 namespace {
 
+using ColorFieldTests::Palette;
 using Engine::Color;
 using Engine::DataValue;
-using ColorFieldTests::Palette;
 
 class ColorFields : public ::testing::Test {
 protected:
@@ -70,8 +69,8 @@ TEST_F(ColorFields, AnythingElseIsRefusedWithTheFieldNamedAndTheColourKept) {
         const char* Got;
     };
     const Case cases[] = {
-        {"\"#FF0000FF\"", "\"#FF0000FF\""},   // hex strings are not a colour form here
-        {"[1, 0, 0]", "[1,0,0]"},             // alpha is not optional
+        {"\"#FF0000FF\"", "\"#FF0000FF\""}, // hex strings are not a colour form here
+        {"[1, 0, 0]", "[1,0,0]"},           // alpha is not optional
         {"[1, 0, 0, 1, 1]", "[1,0,0,1,1]"},
         {"[255, 0, 0, 255]", "[255,0,0,255]"}, // bytes by mistake: refused rather than white
         {"[1, -0.1, 0, 1]", "[1,-0.1,0,1]"},
@@ -86,10 +85,11 @@ TEST_F(ColorFields, AnythingElseIsRefusedWithTheFieldNamedAndTheColourKept) {
             Engine::FieldAccess::Set(renderer, "_color", DataValue::Parse(c.Value));
             ADD_FAILURE() << "_color must refuse " << c.Value;
         } catch (const Engine::SceneFileError& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      std::string("node \"Box\": component ShapeRenderer: field \"_color\": expected a colour [r, g, b, "
-                                  "a] with channels from 0 to 1, got ") +
-                          c.Got);
+            EXPECT_EQ(
+                std::string(e.what()),
+                std::string("node \"Box\": component ShapeRenderer: field \"_color\": expected a colour [r, g, b, "
+                            "a] with channels from 0 to 1, got ") +
+                    c.Got);
         }
         EXPECT_EQ(renderer.GetColor(), before) << "a refused " << c.Value << " changed the colour";
     }

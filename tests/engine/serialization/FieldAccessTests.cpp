@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -88,13 +87,16 @@ TEST_F(FieldAccess, SettingAWrongValueNamesTheNodeComponentAndFieldAndKeepsTheOl
         const char* Message;
     };
     const Case cases[] = {
-        {"_int", "\"many\"", "node \"World/All\": component Everything: field \"_int\": expected an integer, got \"many\""},
+        {"_int", "\"many\"",
+         "node \"World/All\": component Everything: field \"_int\": expected an integer, got \"many\""},
         {"_int", "3000000000",
          "node \"World/All\": component Everything: field \"_int\": expected an integer from -2147483648 to "
          "2147483647, got 3000000000"},
-        {"_float", "1e300", "node \"World/All\": component Everything: field \"_float\": expected a number, got 1e+300"},
+        {"_float", "1e300",
+         "node \"World/All\": component Everything: field \"_float\": expected a number, got 1e+300"},
         {"_bool", "1", "node \"World/All\": component Everything: field \"_bool\": expected true or false, got 1"},
-        {"_vector3", "[1,2]", "node \"World/All\": component Everything: field \"_vector3\": expected [x, y, z], got [1,2]"},
+        {"_vector3", "[1,2]",
+         "node \"World/All\": component Everything: field \"_vector3\": expected [x, y, z], got [1,2]"},
         {"_ints", "7", "node \"World/All\": component Everything: field \"_ints\": expected a list, got 7"},
         {"_node", "\"../Nowhere\"",
          "node \"World/All\": component Everything: field \"_node\": the path \"../Nowhere\" leads to no node"},
@@ -117,9 +119,10 @@ TEST_F(FieldAccess, SettingAWrongValueNamesTheNodeComponentAndFieldAndKeepsTheOl
 TEST_F(FieldAccess, DumpShowsEveryFieldInFileForm) {
     Engine::FieldAccess::Set(*probe, "_label", "one");
     Engine::FieldAccess::Set(*probe, "_partner", "World/All/Child");
-    EXPECT_EQ(Engine::FieldAccess::Dump(*probe), "Probe on \"World/Shelves/Shelf 1\"\n"
-                                                 "  _label: \"one\"\n"
-                                                 "  _partner: {\"node\":\"World/All/Child\",\"component\":\"Probe\"}\n");
+    EXPECT_EQ(Engine::FieldAccess::Dump(*probe),
+              "Probe on \"World/Shelves/Shelf 1\"\n"
+              "  _label: \"one\"\n"
+              "  _partner: {\"node\":\"World/All/Child\",\"component\":\"Probe\"}\n");
 }
 
 TEST_F(FieldAccess, AWeakReferenceToADestroyedNodeReadsAsNull) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -45,7 +44,9 @@ struct Group {
     std::string Name;
     std::vector<Pair> Pairs;
 
-    static void Describe(Engine::RecordFields<Group>& f) { f.Field("Name", &Group::Name).Field("Pairs", &Group::Pairs); }
+    static void Describe(Engine::RecordFields<Group>& f) {
+        f.Field("Name", &Group::Name).Field("Pairs", &Group::Pairs);
+    }
 };
 
 class RecordHolder : public Engine::Component {
@@ -177,11 +178,11 @@ const ErrorCase ErrorCases[] = {
     {"UnknownMember",
      "node \"Shop/Holder\": component RecordHolder: field \"_pairs[1].Targt\": unknown member (Pair has \"Label\", "
      "\"Target\", \"Entity\", \"IsReverse\", \"Counts\", \"Facing\")"},
-    {"WrongMemberType",
-     "node \"Shop/Holder\": component RecordHolder: field \"_pairs[1].IsReverse\": expected true or false, got \"yes\""},
-    {"NotAnObject",
-     "node \"Shop/Holder\": component RecordHolder: field \"_pairs[1]\": expected an object with \"Label\", \"Target\", "
-     "\"Entity\", \"IsReverse\", \"Counts\", \"Facing\", got \"b\""},
+    {"WrongMemberType", "node \"Shop/Holder\": component RecordHolder: field \"_pairs[1].IsReverse\": expected true or "
+                        "false, got \"yes\""},
+    {"NotAnObject", "node \"Shop/Holder\": component RecordHolder: field \"_pairs[1]\": expected an object with "
+                    "\"Label\", \"Target\", "
+                    "\"Entity\", \"IsReverse\", \"Counts\", \"Facing\", got \"b\""},
     {"UnresolvedMember",
      "node \"Shop/Holder\": component RecordHolder: field \"_pairs[1].Target\": the path \"../Nowhere\" leads to no "
      "node"},
@@ -191,11 +192,11 @@ const ErrorCase ErrorCases[] = {
     {"NestedWrongType",
      "node \"Shop/Holder\": component RecordHolder: field \"_groups[0].Pairs[1].Counts[1]\": expected an integer, got "
      "2.5"},
-    {"NestedNotAList",
-     "node \"Shop/Holder\": component RecordHolder: field \"_groups[0].Pairs\": expected a list, got {\"Label\":\"a\"}"},
-    {"NestedUnresolved",
-     "node \"Shop/Holder\": component RecordHolder: field \"_groups[1].Pairs[0].Entity\": the path \"../Nope\" leads to "
-     "no node"},
+    {"NestedNotAList", "node \"Shop/Holder\": component RecordHolder: field \"_groups[0].Pairs\": expected a list, got "
+                       "{\"Label\":\"a\"}"},
+    {"NestedUnresolved", "node \"Shop/Holder\": component RecordHolder: field \"_groups[1].Pairs[0].Entity\": the path "
+                         "\"../Nope\" leads to "
+                         "no node"},
 };
 
 TEST_F(RecordFields, ErrorsNameTheFileNodeFieldAndMember) {

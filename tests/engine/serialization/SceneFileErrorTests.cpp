@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -39,9 +38,8 @@ struct ErrorCase {
 // Every way a file can be unusable, with the whole message: the file, the node path, the
 // component and the field, and what is wrong.
 const ErrorCase ErrorCases[] = {
-    {"NoSuchScene",
-     "Scenes/Broken/NoSuchScene.json: no such scene file (looked for {file} in the data folder and for "
-     "{cwd}/Scenes/Broken/NoSuchScene.json)"},
+    {"NoSuchScene", "Scenes/Broken/NoSuchScene.json: no such scene file (looked for {file} in the data folder and for "
+                    "{cwd}/Scenes/Broken/NoSuchScene.json)"},
     {"NotAScene", "{file}: a scene file holds an object with \"nodes\", not []"},
     {"UnknownKey", "{file}: node \"World\": unknown key \"chidren\""},
     {"NoName", "{file}: node \"World/[0]\": a node needs a \"name\""},
@@ -52,10 +50,11 @@ const ErrorCase ErrorCases[] = {
      "\"_interval\")"},
     {"WrongType",
      "{file}: node \"World/Ticker\": component Metronome: field \"_interval\": expected a number, got \"fast\""},
-    {"WrongListItem", "{file}: node \"World/All\": component Everything: field \"_ints[1]\": expected an integer, got 2.5"},
-    {"UnknownEnum",
-     "{file}: node \"World/All\": component Everything: field \"_side\": expected one of \"Left\", \"Right\", \"Back\", "
-     "got \"Up\""},
+    {"WrongListItem",
+     "{file}: node \"World/All\": component Everything: field \"_ints[1]\": expected an integer, got 2.5"},
+    {"UnknownEnum", "{file}: node \"World/All\": component Everything: field \"_side\": expected one of \"Left\", "
+                    "\"Right\", \"Back\", "
+                    "got \"Up\""},
     {"BadReference",
      "{file}: node \"World/Probe\": component Probe: field \"_partner\": expected a node path, {\"node\": path, "
      "\"component\": type} or null, got 5"},
@@ -69,9 +68,8 @@ const ErrorCase ErrorCases[] = {
     {"WrongComponentType",
      "{file}: node \"World/All\": component Everything: field \"_probe\": component Metronome on \"World/Ticker\" is "
      "not a Probe"},
-    {"MissingTemplate",
-     "{file}: node \"World/Shelf 1\": the template \"NoSuchTemplate\" does not exist (no file "
-     "{root}/Templates/NoSuchTemplate.json)"},
+    {"MissingTemplate", "{file}: node \"World/Shelf 1\": the template \"NoSuchTemplate\" does not exist (no file "
+                        "{root}/Templates/NoSuchTemplate.json)"},
     {"BrokenTemplate",
      "{root}/Templates/BrokenSign.json: node \"Sign\": component Probe: field \"_label\": expected a string, got 5 (in "
      "the instance \"World/Sign 1\" of {file})"},
@@ -131,8 +129,7 @@ TEST_F(SceneFileErrors, BadJsonNamesTheFileAndWhereTheParserStopped) {
         FAIL() << "bad JSON must not load";
     } catch (const Engine::SceneFileError& e) {
         const std::string message = e.what();
-        EXPECT_TRUE(message.starts_with(FileOf("BadJson") + ": bad JSON: parse error at line 1, column 29"))
-            << message;
+        EXPECT_TRUE(message.starts_with(FileOf("BadJson") + ": bad JSON: parse error at line 1, column 29")) << message;
     }
     EXPECT_EQ(scene.RootCount(), 0u);
 }

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -120,8 +119,8 @@ TEST_F(SceneFileLoading, ResolvesReferencesByAbsoluteAndRelativePaths) {
         << "a bare path means the first component of the field's type";
     EXPECT_EQ(all._metronome, &Get<Metronome>("World/Ticker")) << "../ is the parent";
     EXPECT_EQ(all._missing, nullptr);
-    EXPECT_EQ(all._nodes, (std::vector<Engine::Node*>{&Find("World/Everything/Child"), &Find("World"),
-                                                      &Find("World/Ticker")}));
+    EXPECT_EQ(all._nodes,
+              (std::vector<Engine::Node*>{&Find("World/Everything/Child"), &Find("World"), &Find("World/Ticker")}));
     ASSERT_EQ(all._probes.size(), 2u);
     EXPECT_EQ(all._probes[0].Get(), &Get<Probe>("World/Shelves/Shelf 1"));
     EXPECT_EQ(all._probes[1].Get(), &Get<Probe>("World/Shelves/Shelf 2"));

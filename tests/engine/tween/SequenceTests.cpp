@@ -144,8 +144,8 @@ TEST_F(SequenceTest, AKeptPausedSequenceCanBeRestartedAndPausedAgainAndAgain) {
 
 TEST_F(SequenceTest, SequencesNestAndHonourDelays) {
     node.SetLocalPosition({0, 0, 0});
-    const Sequence inner = Tweens::NewSequence().Append(
-        Tweens::LocalMove(node, {2, 0, 0}, 1.0f).SetEase(Ease::Linear).SetDelay(0.25f));
+    const Sequence inner =
+        Tweens::NewSequence().Append(Tweens::LocalMove(node, {2, 0, 0}, 1.0f).SetEase(Ease::Linear).SetDelay(0.25f));
     Tweens::NewSequence().AppendInterval(0.5f).Append(inner).OnComplete(Note("outer done"));
     Frames(3); // 0.75 s: the inner sequence has run for 0.25 s, all of it the move's delay
     EXPECT_EQ(node.LocalPosition(), Vector3(0, 0, 0));

@@ -1,10 +1,10 @@
-#include "engine/core/Random.h"
-#include "engine/tween/ShakeTween.h"
-#include "support/engine/tween/TweenTestSupport.h"
-
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/tween/ShakeTween.h"
+#include "support/engine/tween/TweenTestSupport.h"
 
 namespace {
 

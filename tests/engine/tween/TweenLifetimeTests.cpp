@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -217,7 +216,8 @@ TEST_F(TweenLifetime, AnExceptionInACallbackIsLoggedAndTheTweensGoOn) {
     float a = 0.0f;
     float b = 0.0f;
     FloatTween(a, 1.0f, 1.0f).OnUpdate([] { throw std::runtime_error("boom"); });
-    const Tween broken = Tweens::To([&] { return b; }, [](float) { throw std::runtime_error("bad setter"); }, 1.0f, 1.0f);
+    const Tween broken =
+        Tweens::To([&] { return b; }, [](float) { throw std::runtime_error("bad setter"); }, 1.0f, 1.0f);
     Frames(2);
     EXPECT_NEAR(a, 0.5f, 1e-6f) << "a throwing callback stopped its tween";
     EXPECT_FALSE(broken.IsActive()) << "a tween whose setter throws is killed";

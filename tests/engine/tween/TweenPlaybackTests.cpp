@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -28,10 +27,8 @@ struct TimingCase {
 
 // Durations against frame deltas whose float sums land a hair short of or beyond them.
 const TimingCase TimingCases[] = {
-    {"quarter-second frames", 1.0f, 0.25, 4},
-    {"60 frames per second", 1.0f, 1.0 / 60.0, 60},
-    {"tenths, summing short", 0.3f, 0.1, 3},
-    {"tenths, half a second", 0.5f, 0.1, 5},
+    {"quarter-second frames", 1.0f, 0.25, 4}, {"60 frames per second", 1.0f, 1.0 / 60.0, 60},
+    {"tenths, summing short", 0.3f, 0.1, 3},  {"tenths, half a second", 0.5f, 0.1, 5},
     {"0.7 s frames", 1.4f, 0.7, 2},
 };
 
@@ -73,10 +70,9 @@ TEST_F(TweenPlayback, ValuesFollowTheEaseOnTheWay) {
 TEST_F(TweenPlayback, ADelayHoldsTheTweenAndItsStartIsReadWhenTheDelayIsOver) {
     node.SetLocalPosition({0, 0, 0});
     int completions = 0;
-    const Tween move = Tweens::LocalMove(node, {4, 0, 0}, 1.0f)
-                           .SetEase(Ease::Linear)
-                           .SetDelay(0.5f)
-                           .OnComplete([&] { ++completions; });
+    const Tween move = Tweens::LocalMove(node, {4, 0, 0}, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f).OnComplete([&] {
+        ++completions;
+    });
     Frames(1);
     EXPECT_EQ(node.LocalPosition(), Vector3(0, 0, 0)) << "moved during the delay";
     EXPECT_TRUE(move.IsPlaying()) << "a delayed tween counts as playing";
@@ -119,7 +115,9 @@ struct LoopCase {
 const LoopCase LoopCases[] = {
     {"restart twice", LoopType::Restart, 2, {0.25f, 0.5f, 0.75f, 0.0f, 0.25f, 0.5f, 0.75f, 1.0f}},
     {"yoyo there and back", LoopType::Yoyo, 2, {0.25f, 0.5f, 0.75f, 1.0f, 0.75f, 0.5f, 0.25f, 0.0f}},
-    {"yoyo three times", LoopType::Yoyo, 3,
+    {"yoyo three times",
+     LoopType::Yoyo,
+     3,
      {0.25f, 0.5f, 0.75f, 1.0f, 0.75f, 0.5f, 0.25f, 0.0f, 0.25f, 0.5f, 0.75f, 1.0f}},
 };
 

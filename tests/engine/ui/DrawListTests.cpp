@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -17,11 +16,16 @@ using UiTests::Near;
 
 std::string Describe(const DrawCommand& c) {
     switch (c.Type) {
-    case Kind::FilledRect: return "rect";
-    case Kind::Image: return "image " + std::string(c.Sprite);
-    case Kind::Text: return "text " + std::string(c.Text);
-    case Kind::PushClip: return "push";
-    case Kind::PopClip: return "pop";
+    case Kind::FilledRect:
+        return "rect";
+    case Kind::Image:
+        return "image " + std::string(c.Sprite);
+    case Kind::Text:
+        return "text " + std::string(c.Text);
+    case Kind::PushClip:
+        return "push";
+    case Kind::PopClip:
+        return "pop";
     }
     return "?";
 }
@@ -71,7 +75,7 @@ TEST_F(DrawListBuild, ParentsBeforeChildrenSiblingsInOrderMasksAroundTheirChildr
     AddImage(canvasNode, "Last", {0, 0, 10, 10});
 
     EXPECT_EQ(Build(), (std::vector<std::string>{"rect", "image Panel", "image Icon", "text Яблоки", "image Window",
-                                                  "push", "image Clipped", "image Nested", "pop", "image Last"}));
+                                                 "push", "image Clipped", "image Nested", "pop", "image Last"}));
     EXPECT_TRUE(Near(Find("push").Rect, {0, 0, 200, 300})) << "the clip is the mask's rect less its padding";
     EXPECT_TRUE(Near(Find("image Icon").Rect, {110, 110, 50, 50}));
     const DrawCommand& text = Find("text Яблоки");

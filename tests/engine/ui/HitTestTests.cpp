@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -50,19 +49,29 @@ const HitCase HitCases[] = {
     {"children are on top of their parent, the parent shows around them", [](HitScene&) {}, {350, 350}, "Panel"},
     {"no target outside every rect", [](HitScene&) {}, {450, 450}, "nothing"},
     {"an inactive node is skipped", [](HitScene& t) { t.b.GetNode().SetActive(false); }, {150, 150}, "A"},
-    {"an inactive parent hides its children", [](HitScene& t) { t.panel.GetNode().SetActive(false); }, {150, 150},
+    {"an inactive parent hides its children",
+     [](HitScene& t) { t.panel.GetNode().SetActive(false); },
+     {150, 150},
      "nothing"},
-    {"a graphic that is no raycast target is skipped", [](HitScene& t) { t.b.SetRaycastTarget(false); }, {150, 150},
+    {"a graphic that is no raycast target is skipped",
+     [](HitScene& t) { t.b.SetRaycastTarget(false); },
+     {150, 150},
      "A"},
     {"a disabled graphic is skipped", [](HitScene& t) { t.b.SetEnabled(false); }, {150, 150}, "A"},
     {"inside the mask the child is hit", [](HitScene&) {}, {550, 550}, "C"},
     {"outside the mask the child is clipped away", [](HitScene&) {}, {650, 650}, "nothing"},
     {"the mask's padding clips too",
-     [](HitScene& t) { t.mask.SetPadding({0, 60, 0, 0}); }, {550, 550}, "nothing"},
+     [](HitScene& t) {
+         t.mask.SetPadding({0, 60, 0, 0});
+     },
+     {550, 550},
+     "nothing"},
     {"a disabled mask clips nothing", [](HitScene& t) { t.mask.SetEnabled(false); }, {650, 650}, "C"},
     {"a group that blocks raycasts lets its children be hit", [](HitScene&) {}, {950, 950}, "D"},
     {"a group that does not block raycasts hides its subtree",
-     [](HitScene& t) { t.group.SetBlocksRaycasts(false); }, {950, 950}, "E"},
+     [](HitScene& t) { t.group.SetBlocksRaycasts(false); },
+     {950, 950},
+     "E"},
     {"a transparent group still blocks", [](HitScene& t) { t.group.SetAlpha(0); }, {950, 950}, "D"},
 };
 
@@ -98,12 +107,9 @@ TEST_F(PointerOverInteractive, TrueOnlyWhereTheTopmostTargetBelongsToAnActiveCon
         bool Expected;
     };
     const Probe probes[] = {
-        {"empty field", {900, 900}, false},
-        {"plain image", {50, 50}, false},
-        {"button", {250, 80}, true},
-        {"label inside the button", {250, 20}, true},
-        {"slider", {450, 50}, true},
-        {"a plain image over a button", {650, 50}, false},
+        {"empty field", {900, 900}, false}, {"plain image", {50, 50}, false},
+        {"button", {250, 80}, true},        {"label inside the button", {250, 20}, true},
+        {"slider", {450, 50}, true},        {"a plain image over a button", {650, 50}, false},
     };
     for (const Probe& p : probes) {
         EXPECT_EQ(canvas.IsPointerOverInteractive(p.Point), p.Expected) << p.Name;

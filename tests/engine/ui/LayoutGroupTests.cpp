@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "engine/ui/GridLayoutGroup.h"
@@ -49,15 +48,32 @@ struct HorizontalCase {
 // A 200 x 50 row with padding 10 left and right, 5 top and bottom, spacing 4, and children that
 // prefer 30, 40 and 50 wide by 20 high (their current size is 20 x 20).
 const HorizontalCase HorizontalCases[] = {
-    {"controlled, upper left", TextAnchor::UpperLeft, true, false,
+    {"controlled, upper left",
+     TextAnchor::UpperLeft,
+     true,
+     false,
      {{10, 25, 30, 20}, {44, 25, 40, 20}, {88, 25, 50, 20}}},
-    {"controlled, middle centre: 52 spare, half before", TextAnchor::MiddleCenter, true, false,
+    {"controlled, middle centre: 52 spare, half before",
+     TextAnchor::MiddleCenter,
+     true,
+     false,
      {{36, 15, 30, 20}, {70, 15, 40, 20}, {114, 15, 50, 20}}},
-    {"controlled, lower right", TextAnchor::LowerRight, true, false,
+    {"controlled, lower right",
+     TextAnchor::LowerRight,
+     true,
+     false,
      {{62, 5, 30, 20}, {96, 5, 40, 20}, {140, 5, 50, 20}}},
-    {"controlled and expanded: each grows by a third of 52", TextAnchor::UpperLeft, true, true,
-     {{10, 25, 30 + 52.0f / 3, 20}, {44 + 52.0f / 3, 25, 40 + 52.0f / 3, 20}, {88 + 104.0f / 3, 25, 50 + 52.0f / 3, 20}}},
-    {"uncontrolled and expanded: current sizes in widened slots", TextAnchor::UpperLeft, false, true,
+    {"controlled and expanded: each grows by a third of 52",
+     TextAnchor::UpperLeft,
+     true,
+     true,
+     {{10, 25, 30 + 52.0f / 3, 20},
+      {44 + 52.0f / 3, 25, 40 + 52.0f / 3, 20},
+      {88 + 104.0f / 3, 25, 50 + 52.0f / 3, 20}}},
+    {"uncontrolled and expanded: current sizes in widened slots",
+     TextAnchor::UpperLeft,
+     false,
+     true,
      {{10, 25, 20, 20}, {34 + 112.0f / 3, 25, 20, 20}, {58 + 224.0f / 3, 25, 20, 20}}},
 };
 

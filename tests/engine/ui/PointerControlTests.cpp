@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -45,7 +44,9 @@ const ClickCase ClickCases[] = {
     {"down outside, up inside", {{Step::Down, {150, 50}}, {Step::Up, {50, 50}}}, 0, 0},
     {"down on one, up on the other", {{Step::Down, {50, 50}}, {Step::Up, {250, 50}}}, 0, 0},
     {"wandering off and back before the release still clicks",
-     {{Step::Down, {50, 50}}, {Step::Move, {150, 50}}, {Step::Move, {50, 60}}, {Step::Up, {50, 60}}}, 1, 0},
+     {{Step::Down, {50, 50}}, {Step::Move, {150, 50}}, {Step::Move, {50, 60}}, {Step::Up, {50, 60}}},
+     1,
+     0},
     {"a release without a press", {{Step::Up, {50, 50}}}, 0, 0},
     {"two taps", {{Step::Down, {50, 50}}, {Step::Up, {50, 50}}, {Step::Down, {250, 50}}, {Step::Up, {250, 50}}}, 1, 1},
 };
@@ -65,9 +66,15 @@ TEST_F(ButtonClicks, ClickOnlyWhenPressedAndReleasedOverTheSameButton) {
         const Engine::EventHandle hb = b.Clicked().Add([&second] { ++second; });
         for (const PointerStep& s : c.Steps) {
             switch (s.What) {
-            case Step::Down: canvas.PointerDown(s.Where); break;
-            case Step::Move: canvas.PointerMove(s.Where); break;
-            case Step::Up: canvas.PointerUp(s.Where); break;
+            case Step::Down:
+                canvas.PointerDown(s.Where);
+                break;
+            case Step::Move:
+                canvas.PointerMove(s.Where);
+                break;
+            case Step::Up:
+                canvas.PointerUp(s.Where);
+                break;
             }
         }
         EXPECT_EQ(first, c.ExpectedFirst) << "clicks on the first button";
@@ -115,7 +122,8 @@ protected:
     // Canvas x to screen pixels.
     static Vector2 At(float x) { return {x * 2, 100}; }
 
-    Engine::Slider& slider = AddImage(canvasNode, "Slider", {100, 0, 200, 100}).GetNode().AddComponent<Engine::Slider>();
+    Engine::Slider& slider =
+        AddImage(canvasNode, "Slider", {100, 0, 200, 100}).GetNode().AddComponent<Engine::Slider>();
     std::vector<float> values;
 };
 
@@ -178,7 +186,8 @@ protected:
 TEST_F(ScrollClamp, DragMovesTheContentWithinTheViewport) {
     ASSERT_TRUE(Near(content.Rect(), {0, -400, 200, 600}));
     Drag({100, 50}, {130, 150});
-    EXPECT_TRUE(Near(content.Rect(), {0, -300, 200, 600})) << "dragging up 100 should lift the list by 100, sideways not";
+    EXPECT_TRUE(Near(content.Rect(), {0, -300, 200, 600}))
+        << "dragging up 100 should lift the list by 100, sideways not";
     Drag({100, 20}, {100, 190});
     Drag({100, 20}, {100, 190});
     Drag({100, 20}, {100, 190});

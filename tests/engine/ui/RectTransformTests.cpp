@@ -26,7 +26,12 @@ const PlacementCase PlacementCases[] = {
     {"stretched with insets 10/5 and 20/15", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-5, -5}, {-30, -20}, {10, 5, 70, 80}},
     {"top-right corner, pivot in the corner", {1, 1}, {1, 1}, {1, 1}, {-4, -6}, {30, 20}, {66, 74, 30, 20}},
     {"bottom-left corner", {0, 0}, {0, 0}, {0, 0}, {3, 7}, {10, 10}, {3, 7, 10, 10}},
-    {"stretched across, 5 short of each side, above the middle", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 10}, {-10, 20},
+    {"stretched across, 5 short of each side, above the middle",
+     {0, 0.5f},
+     {1, 0.5f},
+     {0.5f, 0.5f},
+     {0, 10},
+     {-10, 20},
      {5, 50, 90, 20}},
 };
 

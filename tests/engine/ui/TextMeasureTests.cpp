@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "engine/ui/FixedAdvanceTextMeasurer.h"

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -66,9 +65,9 @@ TEST_F(DemoScene, HoldsTheWorldAndTheCanvasWithTheirFieldsSet) {
         Engine::Shape Shape;
     };
     const ShapeCase shapes[] = {
-        {"World/Floor", Engine::Shape::Disc},        {"World/Shelf red", Engine::Shape::Box},
-        {"World/Shelf green", Engine::Shape::Box},   {"World/Counter", Engine::Shape::Box},
-        {"World/Barrel", Engine::Shape::Cylinder},   {"World/Pillar", Engine::Shape::Cylinder},
+        {"World/Floor", Engine::Shape::Disc},      {"World/Shelf red", Engine::Shape::Box},
+        {"World/Shelf green", Engine::Shape::Box}, {"World/Counter", Engine::Shape::Box},
+        {"World/Barrel", Engine::Shape::Cylinder}, {"World/Pillar", Engine::Shape::Cylinder},
         {"World/Crate", Engine::Shape::Box},
     };
     for (const ShapeCase& c : shapes) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/headless/HeadlessDriver.h"
-#include "engine/scene/Screen.h"
 #include "engine/math/UiRect.h"
+#include "engine/scene/Screen.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include <SDL2/SDL.h>
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 
@@ -66,11 +65,16 @@ SDL_Event WindowEvent(SDL_WindowEventID what) {
 
 const char* PhaseName(TouchPhase phase) {
     switch (phase) {
-    case TouchPhase::Began: return "Began";
-    case TouchPhase::Moved: return "Moved";
-    case TouchPhase::Stationary: return "Stationary";
-    case TouchPhase::Ended: return "Ended";
-    case TouchPhase::Canceled: return "Canceled";
+    case TouchPhase::Began:
+        return "Began";
+    case TouchPhase::Moved:
+        return "Moved";
+    case TouchPhase::Stationary:
+        return "Stationary";
+    case TouchPhase::Ended:
+        return "Ended";
+    case TouchPhase::Canceled:
+        return "Canceled";
     }
     return "?";
 }
@@ -106,10 +110,10 @@ TEST_F(SdlEventTranslation, KeysAreMappedByTheirPlaceOnTheKeyboard) {
         Key Expected;
     };
     const Case cases[] = {
-        {SDL_SCANCODE_A, Key::A},         {SDL_SCANCODE_Z, Key::Z},
-        {SDL_SCANCODE_W, Key::W},         {SDL_SCANCODE_1, Key::Digit1},
-        {SDL_SCANCODE_9, Key::Digit9},    {SDL_SCANCODE_0, Key::Digit0},
-        {SDL_SCANCODE_UP, Key::UpArrow},  {SDL_SCANCODE_LEFT, Key::LeftArrow},
+        {SDL_SCANCODE_A, Key::A},           {SDL_SCANCODE_Z, Key::Z},
+        {SDL_SCANCODE_W, Key::W},           {SDL_SCANCODE_1, Key::Digit1},
+        {SDL_SCANCODE_9, Key::Digit9},      {SDL_SCANCODE_0, Key::Digit0},
+        {SDL_SCANCODE_UP, Key::UpArrow},    {SDL_SCANCODE_LEFT, Key::LeftArrow},
         {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape},
         {SDL_SCANCODE_RETURN, Key::Return}, {SDL_SCANCODE_KP_ENTER, Key::Return},
         {SDL_SCANCODE_RALT, Key::RightAlt}, {SDL_SCANCODE_F1, Key::None},

@@ -16,19 +16,16 @@ TEST(SdlLocale, LanguageAndCountryAreReadTogether) {
     };
     // SDL splits "zh_TW" into a language and a country; the country decides the script.
     const Case cases[] = {
-        {"ru", "RU", SystemLanguage::Russian},
-        {"tr", nullptr, SystemLanguage::Turkish},
-        {"pt", "BR", SystemLanguage::Portuguese},
-        {"zh", "TW", SystemLanguage::ChineseTraditional},
-        {"zh", "CN", SystemLanguage::ChineseSimplified},
-        {"zh", nullptr, SystemLanguage::Chinese},
-        {"eo", nullptr, SystemLanguage::Unknown},
-        {"", "US", SystemLanguage::Unknown},
+        {"ru", "RU", SystemLanguage::Russian},           {"tr", nullptr, SystemLanguage::Turkish},
+        {"pt", "BR", SystemLanguage::Portuguese},        {"zh", "TW", SystemLanguage::ChineseTraditional},
+        {"zh", "CN", SystemLanguage::ChineseSimplified}, {"zh", nullptr, SystemLanguage::Chinese},
+        {"eo", nullptr, SystemLanguage::Unknown},        {"", "US", SystemLanguage::Unknown},
         {nullptr, nullptr, SystemLanguage::Unknown},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Engine::LanguageOfSdlLocale(c.Language, c.Country), c.Expected)
-            << (c.Language != nullptr ? c.Language : "(null)") << " / " << (c.Country != nullptr ? c.Country : "(null)");
+            << (c.Language != nullptr ? c.Language : "(null)") << " / "
+            << (c.Country != nullptr ? c.Country : "(null)");
     }
 }
 

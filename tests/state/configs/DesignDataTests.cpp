@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -96,36 +95,28 @@ TEST(DesignData, RefusesFaultyDataNamingTheFileAndTheField) {
         {"missing-field", "Game/Products/Product01.json", "SellPrice", "missing (a ProductConfig needs it)"},
         {"missing-nested-field", "Game/Products/Product01.json", "Upgradable.MaximumLevel",
          "missing (a LevelUpgradableData needs it)"},
-        {"wrong-type-text", "Game/Products/Product01.json", "Id",
-         "expected a whole number, found the text \"one\""},
-        {"wrong-type-fraction", "Game/Shelves/Shelf01.json", "RequiredPrestige",
-         "expected a whole number, found 2.5"},
+        {"wrong-type-text", "Game/Products/Product01.json", "Id", "expected a whole number, found the text \"one\""},
+        {"wrong-type-fraction", "Game/Shelves/Shelf01.json", "RequiredPrestige", "expected a whole number, found 2.5"},
         {"wrong-type-object", "Game/Products/Product01.json", "Upgradable", "expected an object, found 5"},
         {"int-out-of-range", "Game/Products/Product01.json", "Id",
          "the number 3000000000 does not fit in a 32-bit int"},
-        {"missing-type", "Game/Shelves/Shelf01.json", "Type",
-         "missing (every design data file says what it is)"},
+        {"missing-type", "Game/Shelves/Shelf01.json", "Type", "missing (every design data file says what it is)"},
         {"unknown-type", "Game/Shelves/Shelf01.json", "Type",
          "unknown type \"ShelfConfg\" (expected ProductConfig, ShelfConfig, ServicePlaceConfig, "
          "CashierConfig or "
          "StockClerkConfig)"},
-        {"wrong-folder", "Game/Shelves/Product01.json", "Type",
-         "a ProductConfig belongs in the folder Game/Products/"},
+        {"wrong-folder", "Game/Shelves/Product01.json", "Type", "a ProductConfig belongs in the folder Game/Products/"},
         {"unknown-field", "Game/Products/Product01.json", "Colour", "not a field of a ProductConfig"},
         {"repeated-key", "Game/Products/Product01.json", "Id", "given twice"},
         {"duplicate-id", "Game/Shelves/Shelf02.json", "Id", "the id 3 is already taken by the shelf in "},
         {"unknown-product-shelf", "Game/Shelves/Shelf03.json", "ProductId", "no product with id 12"},
-        {"unknown-product-clerk", "Game/StockClerks/StockClerk01.json", "TargetProductId",
-         "no product with id 4"},
-        {"unknown-service-place", "Game/Cashiers/Cashier01.json", "TargetServicePlaceId",
-         "no service place with id 2"},
+        {"unknown-product-clerk", "Game/StockClerks/StockClerk01.json", "TargetProductId", "no product with id 4"},
+        {"unknown-service-place", "Game/Cashiers/Cashier01.json", "TargetServicePlaceId", "no service place with id 2"},
         {"unknown-shelf", "Game/ServicePlaces/ServicePlace01.json", "TargetShelfId", "no shelf with id 7"},
-        {"negative-price", "Game/Cashiers/Cashier01.json", "HirePrice",
-         "a price cannot be negative, found -5"},
+        {"negative-price", "Game/Cashiers/Cashier01.json", "HirePrice", "a price cannot be negative, found -5"},
         {"negative-nested-price", "Game/Products/Product01.json", "Upgradable.UpgradePrice",
          "a price cannot be negative, found -1"},
-        {"maximum-below-start", "Game/Products/Product01.json", "Upgradable.MaximumLevel",
-         "below StartLevel (3 < 5)"},
+        {"maximum-below-start", "Game/Products/Product01.json", "Upgradable.MaximumLevel", "below StartLevel (3 < 5)"},
         {"flat-price-factor", "Game/Products/Product01.json", "Upgradable.CoefPrice",
          "the upgrade price must grow with the level: the factor must be above 1, not 1"},
     };
@@ -166,10 +157,8 @@ TEST(DesignData, ARepeatedIdNamesBothFiles) {
         DesignData::Load();
         ADD_FAILURE() << "two shelves with one id were accepted";
     } catch (const DesignDataError& error) {
-        const std::string first =
-            FixtureRoot::Folder("duplicate-id") + "/Resources/Game/Shelves/Shelf01.json";
-        EXPECT_NE(std::string(error.what()).find(first), std::string::npos)
-            << "the message was: " << error.what();
+        const std::string first = FixtureRoot::Folder("duplicate-id") + "/Resources/Game/Shelves/Shelf01.json";
+        EXPECT_NE(std::string(error.what()).find(first), std::string::npos) << "the message was: " << error.what();
     }
 }
 
@@ -230,7 +219,9 @@ TEST(DesignData, RefusesAStoreThatCannotWorkNamingTheFileAndTheField) {
          },
          "Game/Cashiers/", "", "no cashiers: a store without them can never earn"},
         {"PrestigeBeyondReach",
-         [](auto& d) { d.Edit("Game/Shelves/Shelf1.json", "\"RequiredPrestige\": 2", "\"RequiredPrestige\": 1000000000"); },
+         [](auto& d) {
+             d.Edit("Game/Shelves/Shelf1.json", "\"RequiredPrestige\": 2", "\"RequiredPrestige\": 1000000000");
+         },
          "Game/Shelves/Shelf1.json", "RequiredPrestige",
          "1000000000 can never be reached: the shelves open before it give at most 10"},
         // Shelf 9 holds apples and asks 11: only the pears of shelf 5 come before it, 10 at most.
@@ -238,17 +229,19 @@ TEST(DesignData, RefusesAStoreThatCannotWorkNamingTheFileAndTheField) {
          [](auto& d) { d.Edit("Game/Shelves/Shelf1.json", "\"RequiredPrestige\": 2", "\"RequiredPrestige\": 11"); },
          "Game/Shelves/Shelf1.json", "RequiredPrestige", "11 can never be reached"},
         {"PrestigeBeyondAnInt",
-         [](auto& d) { d.Edit("Game/Products/A_Pear.json", "\"IncreasePrestige\": 1", "\"IncreasePrestige\": 2000000000"); },
+         [](auto& d) {
+             d.Edit("Game/Products/A_Pear.json", "\"IncreasePrestige\": 1", "\"IncreasePrestige\": 2000000000");
+         },
          "Game/Products/A_Pear.json", "IncreasePrestige", "at the maximum level the store's prestige would pass"},
-        {"IconWithoutPicture",
-         [](auto& d) { d.Edit("Game/Products/A_Pear.json", "Icons/Product2", "Icons/Nothing"); },
+        {"IconWithoutPicture", [](auto& d) { d.Edit("Game/Products/A_Pear.json", "Icons/Product2", "Icons/Nothing"); },
          "Game/Products/A_Pear.json", "Icon", "no picture Icons/Nothing"},
         {"IconThatIsNoPicture",
          [](auto& d) { std::ofstream(d.Resources() / "Icons/Clerk.png", std::ios::trunc) << "not a picture"; },
          "Game/StockClerks/A.json", "Icon", "no picture Icons/Clerk"},
         {"EmptyName", [](auto& d) { d.Edit("Game/Products/B_Apple.json", "\"Apple\"", "\"\""); },
          "Game/Products/B_Apple.json", "Name", "must not be empty"},
-        {"BlankName", [](auto& d) { d.Edit("Game/Cashiers/Cashier.json", "\"Name\": \"", "\"Name\": \"  \" , \"X\": \""); },
+        {"BlankName",
+         [](auto& d) { d.Edit("Game/Cashiers/Cashier.json", "\"Name\": \"", "\"Name\": \"  \" , \"X\": \""); },
          "Game/Cashiers/Cashier.json", "Name", "must not be empty"},
         {"FolderNamedLikeARecord",
          [](auto& d) {

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 
@@ -33,8 +32,7 @@ TEST_F(ShippedDesignData, HasTheFirstStoreComplete) {
     ASSERT_GE(design.Products.size(), 8u);
     for (std::size_t i = 0; i < design.Products.size(); ++i) {
         EXPECT_EQ(design.Products[i].Id, static_cast<int>(i) + 1) << "products are numbered 1..N";
-        EXPECT_FALSE(design.Products[i].Name.empty())
-            << "product " << design.Products[i].Id << " has no name";
+        EXPECT_FALSE(design.Products[i].Name.empty()) << "product " << design.Products[i].Id << " has no name";
     }
     EXPECT_GE(design.Shelves.size(), 12u);
     EXPECT_EQ(design.ServicePlaces.size(), 4u);
@@ -48,8 +46,7 @@ TEST_F(ShippedDesignData, HasTheFirstStoreComplete) {
         ++cashiersPerPlace[cashier.TargetServicePlaceId];
     }
     for (const ServicePlaceConfig& place : design.ServicePlaces) {
-        EXPECT_EQ(cashiersPerPlace[place.Id], 1)
-            << "service place " << place.Id << " needs exactly one cashier";
+        EXPECT_EQ(cashiersPerPlace[place.Id], 1) << "service place " << place.Id << " needs exactly one cashier";
     }
     ASSERT_EQ(design.StockClerks.size(), design.Products.size()) << "one stock clerk per product";
     for (std::size_t i = 0; i < design.Products.size(); ++i) {
@@ -66,8 +63,7 @@ TEST_F(ShippedDesignData, FollowsTheBalanceRules) {
     std::map<int, double> shelfPrice;
     int mostPrestige = 0;
     for (const ShelfConfig& shelf : design.Shelves) {
-        dearestShelfOfProduct[shelf.ProductId] =
-            std::max(dearestShelfOfProduct[shelf.ProductId], shelf.OpenPrice);
+        dearestShelfOfProduct[shelf.ProductId] = std::max(dearestShelfOfProduct[shelf.ProductId], shelf.OpenPrice);
         shelfPrice[shelf.Id] = shelf.OpenPrice;
     }
     for (const ProductConfig& product : design.Products) {
@@ -81,8 +77,7 @@ TEST_F(ShippedDesignData, FollowsTheBalanceRules) {
     }
     for (std::size_t i = 1; i < design.Shelves.size(); ++i) {
         EXPECT_GE(design.Shelves[i].OpenPrice, design.Shelves[i - 1].OpenPrice) << "shelf prices rise";
-        EXPECT_GE(design.Shelves[i].RequiredPrestige, design.Shelves[i - 1].RequiredPrestige)
-            << "prestige gates rise";
+        EXPECT_GE(design.Shelves[i].RequiredPrestige, design.Shelves[i - 1].RequiredPrestige) << "prestige gates rise";
     }
     for (std::size_t i = 1; i < design.Products.size(); ++i) {
         EXPECT_GT(design.Products[i].SellPrice, design.Products[i - 1].SellPrice) << "sell prices rise";
@@ -97,8 +92,7 @@ TEST_F(ShippedDesignData, FollowsTheBalanceRules) {
         EXPECT_GT(cashier.HirePrice, shelfPrice.at(place.TargetShelfId)) << "cashier " << cashier.Id;
     }
     for (const StockClerkConfig& clerk : design.StockClerks) {
-        EXPECT_GT(clerk.HirePrice, dearestShelfOfProduct[clerk.TargetProductId])
-            << "stock clerk " << clerk.Id;
+        EXPECT_GT(clerk.HirePrice, dearestShelfOfProduct[clerk.TargetProductId]) << "stock clerk " << clerk.Id;
     }
 }
 
@@ -116,8 +110,7 @@ TEST_F(ShippedDesignData, ANewGameCanStartEarning) {
     EXPECT_EQ(business.StockClerks().OpenCounter().Value(), 1);
 
     const ShelfState& second = *std::next(business.Shelves().begin());
-    EXPECT_LE(second.Config().RequiredPrestige, business.Prestige().Value())
-        << "the second shelf is not gated";
+    EXPECT_LE(second.Config().RequiredPrestige, business.Prestige().Value()) << "the second shelf is not gated";
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "state/improvable/LevelUpgradable.h"
@@ -25,8 +24,7 @@ TEST(LevelUpgradable, StartsWithinItsRange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LevelUpgradable upgradable(LevelUpgradableData{0.0, 100.0, 1.5, c.startLevel, c.maximumLevel},
-                                   c.savedLevel);
+        LevelUpgradable upgradable(LevelUpgradableData{0.0, 100.0, 1.5, c.startLevel, c.maximumLevel}, c.savedLevel);
         EXPECT_EQ(upgradable.Level().Value(), c.expectLevel);
         EXPECT_EQ(upgradable.Level().MaxValue().Value(), c.maximumLevel);
     }
@@ -41,12 +39,10 @@ TEST(LevelUpgradable, TheNextLevelCostsThePriceTimesTheFactorToTheLevel) {
         prices.push_back(upgradable.UpgradePrice().Value());
         progress.push_back(upgradable.GetProgress());
     }
-    EXPECT_EQ(prices, (std::vector<double>{100.0, 150.0, 225.0, 337.5, 337.5}))
-        << "no level past the maximum";
+    EXPECT_EQ(prices, (std::vector<double>{100.0, 150.0, 225.0, 337.5, 337.5})) << "no level past the maximum";
     EXPECT_EQ(upgradable.Level().Value(), 3);
     EXPECT_EQ(progress, (std::vector<float>{0.0f, 1.0f / 3.0f, 2.0f / 3.0f, 1.0f, 1.0f}));
-    EXPECT_DOUBLE_EQ(upgradable.UpgradePrice().GetSumValueForNextCount(1), 337.5)
-        << "what an upgrade button charges";
+    EXPECT_DOUBLE_EQ(upgradable.UpgradePrice().GetSumValueForNextCount(1), 337.5) << "what an upgrade button charges";
 }
 
 TEST(LevelUpgradable, TheMaximumCanBeGivenInsteadOfTakenFromTheData) {

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <span>
 #include <string>
@@ -109,8 +108,7 @@ TEST(AesEncryption, DecryptedBytesMustBeStrictUtf8) {
     };
     for (const Case& c : cases) {
         const auto bytes = Bytes(c.Bytes);
-        const auto decrypted =
-            AesEncryption::Decrypt(AesEncryption::Encrypt(std::span<const std::uint8_t>(bytes)));
+        const auto decrypted = AesEncryption::Decrypt(AesEncryption::Encrypt(std::span<const std::uint8_t>(bytes)));
         EXPECT_EQ(decrypted.has_value(), c.Valid) << c.What << " (0x" << ToHex(bytes) << ")";
         if (c.Valid && decrypted) {
             EXPECT_EQ(*decrypted, c.Bytes) << c.What;

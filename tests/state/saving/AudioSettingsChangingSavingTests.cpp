@@ -1,17 +1,16 @@
 // The trigger that saves the player's music and sound switches, in a headless run of the real
 // game state with its save scheduler.
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "audio/Audio.h"
 #include "audio/Music.h"
-#include "game/GameComponents.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/serialization/SceneFiles.h"
+#include "game/GameComponents.h"
 #include "state/saving/AudioSettingsChangingSaving.h"
 #include "support/state/GameTestSupport.h"
 

@@ -1,23 +1,20 @@
-#include <gtest/gtest.h>
-
-#include "support/TemporaryFolder.h"
-
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/core/Errors.h"
 #include "state/saving/FileSaveLoad.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -101,8 +98,7 @@ TEST(FileSaveLoad, ReplacingFilesLeavesNoTemporaryFilesBehind) {
         EXPECT_EQ(ReadRaw(folder.Path() / "saved.data_backup.zelt"), "backup 9")
             << "WaitForPendingWrites returned before the last queued write finished";
     }
-    EXPECT_EQ(Entries(folder.Path()),
-              (std::vector<std::string>{"saved.data.zelt", "saved.data_backup.zelt"}));
+    EXPECT_EQ(Entries(folder.Path()), (std::vector<std::string>{"saved.data.zelt", "saved.data_backup.zelt"}));
 }
 
 TEST(FileSaveLoad, ALaterWriteOfTheSamePathAlwaysWins) {
@@ -150,10 +146,12 @@ TEST(FileSaveLoad, ReadsOnlyRegularFilesOfASaveFileSizeAndNeverWaits) {
         {"one byte too large", [&] { WriteSparse(at, FileSaveLoad::MaxFileSize + 1); },
          FileSaveLoad::ReadError::TooLarge},
         {"exactly the largest size", [&] { WriteSparse(at, FileSaveLoad::MaxFileSize); }, std::nullopt},
-        {"a link to a regular file", [&] {
+        {"a link to a regular file",
+         [&] {
              std::ofstream(folder.Path() / "elsewhere") << "text";
              fs::create_symlink(folder.Path() / "elsewhere", at);
-         }, std::nullopt},
+         },
+         std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -161,8 +159,8 @@ TEST(FileSaveLoad, ReadsOnlyRegularFilesOfASaveFileSizeAndNeverWaits) {
         c.Make();
         for (const bool async : {false, true}) {
             try {
-                const std::optional<std::string> text = async ? files.LoadAsync("saved.data.zelt").get()
-                                                              : files.Load("saved.data.zelt");
+                const std::optional<std::string> text =
+                    async ? files.LoadAsync("saved.data.zelt").get() : files.Load("saved.data.zelt");
                 EXPECT_FALSE(c.Error.has_value()) << "read as if it were a save file";
                 EXPECT_TRUE(text.has_value());
             } catch (const fs::filesystem_error& error) {

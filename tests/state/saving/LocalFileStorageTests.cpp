@@ -1,22 +1,20 @@
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
-#include <stdexcept>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
-#include "state/saving/LocalFileStorage.h"
 #include "state/saving/AesEncryption.h"
+#include "state/saving/LocalFileStorage.h"
 #include "state/saving/SaveFileCodec.h"
 #include "state/saving/SaveLoadDataConvertor.h"
 #include "support/state/saving/SaveTestSupport.h"
@@ -54,8 +52,11 @@ const std::string GarbageText = "not a save: a file damaged on the disk\n";
 // Writes the file a setup asks for; returns the text written (nothing for None).
 std::optional<std::string> Place(const fs::path& path, const FileSetup& setup) {
     switch (setup.What) {
-    case FileSetup::Kind::None: return std::nullopt;
-    case FileSetup::Kind::Garbage: WriteRaw(path, GarbageText); return GarbageText;
+    case FileSetup::Kind::None:
+        return std::nullopt;
+    case FileSetup::Kind::Garbage:
+        WriteRaw(path, GarbageText);
+        return GarbageText;
     case FileSetup::Kind::Game: {
         const std::string text = SaveFileCodec::Encode(SaveTest::Game(setup.Guid, setup.DateSaved, setup.IsNew));
         WriteRaw(path, text);
@@ -119,8 +120,10 @@ TEST_F(LocalFileStorageTest, LoadTakesTheBranchTheFilesCallFor) {
          LoadBranch::DifferentGames, Uses::MainRecord, false},
         {"GUIDs differing in case only are different games", FileSetup::Game("ABC", T1), FileSetup::Game("abc", T2),
          LoadBranch::DifferentGames, Uses::MainRecord, false},
-        {"main unreadable", FileSetup::Garbage(), FileSetup::Game("a", T1), LoadBranch::MainIsNew, Uses::BackupRecord, false},
-        {"backup unreadable", FileSetup::Game("a", T1), FileSetup::Garbage(), LoadBranch::BackupIsNew, Uses::MainRecord, true},
+        {"main unreadable", FileSetup::Garbage(), FileSetup::Game("a", T1), LoadBranch::MainIsNew, Uses::BackupRecord,
+         false},
+        {"backup unreadable", FileSetup::Game("a", T1), FileSetup::Garbage(), LoadBranch::BackupIsNew, Uses::MainRecord,
+         true},
         {"both unreadable", FileSetup::Garbage(), FileSetup::Garbage(), LoadBranch::BackupIsNew, Uses::NewGame, true},
         {"main saved as new", FileSetup::Game("a", T2, true), FileSetup::Game("b", T1), LoadBranch::MainIsNew,
          Uses::BackupRecord, false},
@@ -183,8 +186,7 @@ TEST_F(LocalFileStorageTest, SaveStoresTheDataUnlessTheBackupHoldsALaterSaveOfAR
         // The backup came from a device whose clock ran ahead: it must not replace the game played.
         {"data of another game, older", FileSetup::Game("b", T2), FileSetup::Game("a", T1), SaveBranch::StoreData},
         {"backup saved as new", FileSetup::Game("b", T2, true), FileSetup::Game("a", T1), SaveBranch::StoreData},
-        {"data new, backup new", FileSetup::Game("b", T2, true), FileSetup::Game("a", T1, true),
-         SaveBranch::StoreData},
+        {"data new, backup new", FileSetup::Game("b", T2, true), FileSetup::Game("a", T1, true), SaveBranch::StoreData},
         {"data older: the clock was set back", FileSetup::Game("a", T2), FileSetup::Game("a", T1),
          SaveBranch::RestoreMainFromBackup},
         {"data new, backup a real game", FileSetup::Game("b", T1), FileSetup::Game("a", T2, true),
@@ -290,8 +292,7 @@ TEST_F(LocalFileStorageTest, AnUnreadableFileIsKeptAsideUnchangedBeforeAnythingO
     WriteRaw(_folder / Main, "damaged too");
     storage.Load();
     storage.WaitForPendingWrites();
-    EXPECT_EQ(AsideCopies(_folder.Path()),
-              (std::vector<std::string>{Main + ".unreadable-20260101T120000Z", aside}));
+    EXPECT_EQ(AsideCopies(_folder.Path()), (std::vector<std::string>{Main + ".unreadable-20260101T120000Z", aside}));
 
     // The backup damaged again within the same second: the new copy gets a counter.
     WriteRaw(_folder / Backup, "damaged while the game runs");
@@ -592,7 +593,7 @@ TEST_F(LocalFileStorageTest, TemporaryFilesOfEndedRunsAreRemovedAtStartAndNothin
         {"." + Backup + "." + dead + ".17.tmp", true},
         {"." + Main + ".unreadable-20251201T000000Z-2." + dead + ".3.tmp", true},
         {"." + Main + "." + self + ".0.tmp", false}, // this process may be writing it
-        {"." + Main + ".1.0.tmp", false},           // process 1 runs: it may be writing it
+        {"." + Main + ".1.0.tmp", false},            // process 1 runs: it may be writing it
         {"." + Main + "." + dead + ".tmp", false},
         {"." + Main + ".x.0.tmp", false},
         {"." + Main + "." + dead + ".0.tmp.keep", false},

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 
@@ -67,8 +66,7 @@ TEST(SaveFileCodec, EveryDamagedFileGivesTheStartingDataAndSaysWhy) {
         {"ciphertext over bad JSON", AesEncryption::Encrypt("{\"IsNew\":false,"), SaveFileStatus::Unparsable},
         {"ciphertext over a value of the wrong type", AesEncryption::Encrypt(R"({"SystemInfo":{"IsNew":"no"}})"),
          SaveFileStatus::Unparsable},
-        {"ciphertext over nothing but NULs", AesEncryption::Encrypt(std::string(16, '\0')),
-         SaveFileStatus::Unparsable},
+        {"ciphertext over nothing but NULs", AesEncryption::Encrypt(std::string(16, '\0')), SaveFileStatus::Unparsable},
         {"ciphertext over plain text", AesEncryption::Encrypt("hello"), SaveFileStatus::Unparsable},
         {"ciphertext over an empty record", AesEncryption::Encrypt("{}"), SaveFileStatus::Incomplete},
         {"ciphertext over a game without its world",

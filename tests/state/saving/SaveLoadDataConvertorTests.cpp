@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <optional>
 #include <string>
@@ -172,7 +171,8 @@ TEST(SaveLoadDataConvertor, DoublesAreWrittenInTheirShortestExactForm) {
         const std::optional<GameInfoStateData> parsed = SaveLoadDataConvertor::TryParse(json);
         ASSERT_TRUE(parsed.has_value()) << c.Text << " did not parse";
         if (std::isfinite(c.Value)) {
-            EXPECT_EQ(parsed->World.Business.Shelves.Content[0].FillOpenPrice, c.Value) << c.Text << " reads back wrong";
+            EXPECT_EQ(parsed->World.Business.Shelves.Content[0].FillOpenPrice, c.Value)
+                << c.Text << " reads back wrong";
         }
     }
 }
@@ -367,12 +367,9 @@ TEST(SaveLoadDataConvertor, ParseRefusesARecordWithoutItsGameAndNamesTheField) {
          Problem::WrongShape, "World.Business.Shelves.VisitorsInside.Content[0].productIds[1]"},
         {"an empty object", "{}", Problem::MissingPart, "SystemInfo is missing"},
         {"no SystemInfo", Replace(good, R"("SystemInfo":)", R"("Other":)"), Problem::MissingPart, "SystemInfo"},
-        {"a null GUID", Replace(good, R"("Guid":"guid-1")", R"("Guid":null)"), Problem::MissingPart,
-         "SystemInfo.Guid"},
-        {"an empty GUID", Replace(good, R"("Guid":"guid-1")", R"("Guid":"")"), Problem::MissingPart,
-         "SystemInfo.Guid"},
-        {"no save date", Replace(good, R"("DateSaved":)", R"("Saved":)"), Problem::MissingPart,
-         "SystemInfo.DateSaved"},
+        {"a null GUID", Replace(good, R"("Guid":"guid-1")", R"("Guid":null)"), Problem::MissingPart, "SystemInfo.Guid"},
+        {"an empty GUID", Replace(good, R"("Guid":"guid-1")", R"("Guid":"")"), Problem::MissingPart, "SystemInfo.Guid"},
+        {"no save date", Replace(good, R"("DateSaved":)", R"("Saved":)"), Problem::MissingPart, "SystemInfo.DateSaved"},
         {"no World", Replace(good, R"("World":)", R"("Earth":)"), Problem::MissingPart, "World is missing"},
     };
     for (const Case& c : cases) {

@@ -1,22 +1,20 @@
 // Runs the built grocer-save tool as a player or a developer would, and checks what it says.
 #ifdef GROCER_SAVE_TOOL
 
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "state/saving/FileSaveLoad.h"
 #include "state/saving/AesEncryption.h"
+#include "state/saving/FileSaveLoad.h"
 #include "state/saving/LocalFileStorage.h"
 #include "state/saving/SaveFileCodec.h"
 #include "state/saving/SaveLoadDataConvertor.h"
@@ -139,8 +137,8 @@ TEST_F(SaveToolTest, EncodeThenDecodeGivesTheRecordBack) {
     const std::string indented = SaveLoadDataConvertor::ToIndentedJson(record) + "\n";
     WriteRaw(_files / "game.json", indented);
 
-    const ToolRun encode = Run("encode " + Quote((_files / "game.json").string()) + " " +
-                               Quote((_files / "saved.data.zelt").string()));
+    const ToolRun encode =
+        Run("encode " + Quote((_files / "game.json").string()) + " " + Quote((_files / "saved.data.zelt").string()));
     ASSERT_EQ(encode.ExitCode, 0) << encode.Err;
     EXPECT_EQ(ReadRaw(_files / "saved.data.zelt"), SaveFileCodec::Encode(record))
         << "the tool must write exactly what the game writes";
@@ -169,15 +167,27 @@ TEST_F(SaveToolTest, CheckTellsWhichFileTheGameWouldLoadAndWhyWithoutTouchingThe
         std::vector<std::string> Mentions;
     };
     const Case cases[] = {
-        {"no files", std::nullopt, std::nullopt, "BackupIsNew", "a new game",
+        {"no files",
+         std::nullopt,
+         std::nullopt,
+         "BackupIsNew",
+         "a new game",
          {"main   saved.data.zelt: missing", "backup saved.data_backup.zelt: missing"}},
-        {"main only", gameA1, std::nullopt, "BackupIsNew", "main",
+        {"main only",
+         gameA1,
+         std::nullopt,
+         "BackupIsNew",
+         "main",
          {"game aaaa, saved 2025-12-01 08:30:00 UTC, money 1.5e+20, play time 987654 s (274h 20m 54s)"}},
         {"main deleted", std::nullopt, gameA1, "MainIsNew", "backup", {"main   saved.data.zelt: missing"}},
         {"same game, main newer", gameA2, gameA1, "SameGameMainNotOlder", "main", {"saved 2025-12-02 00:00:00 UTC"}},
         {"same game, backup newer", gameA1, gameA2, "SameGameBackupNewer", "backup", {}},
         {"different games", gameA1, gameB2, "DifferentGames", "main", {"game bbbb"}},
-        {"main unreadable", garbage, gameA1, "MainIsNew", "backup",
+        {"main unreadable",
+         garbage,
+         gameA1,
+         "MainIsNew",
+         "backup",
          {"main   saved.data.zelt: unreadable", "would first copy saved.data.zelt aside"}},
     };
     for (const Case& c : cases) {

@@ -1,9 +1,7 @@
 // The save scheduler, its cloud interval and the triggers that ask it for saves, driven frame by
 // frame in a headless run of the real game state.
-#include <gtest/gtest.h>
-
-#include "support/state/GameTestSupport.h"
 #include <functional>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <stdexcept>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "state/saving/CloudSavingGame.h"
 #include "state/saving/SavingAfterChangeCurrency.h"
 #include "state/saving/SavingAfterChangeMoney.h"
+#include "support/state/GameTestSupport.h"
 
 namespace {
 
@@ -320,10 +319,16 @@ TEST_F(SavingGameRunTest, QuittingWritesWhatWaitsAndTellsWhetherItWorked) {
     };
     const Case cases[] = {
         {"nothing waiting", [](ScriptedRun&) {}, false, SavingGame::QuitSave::Saved, {false}},
-        {"a plain save waiting", [](ScriptedRun& run) { run.Scheduler->Save(false); }, false,
-         SavingGame::QuitSave::Saved, {false}},
-        {"a cloud save waiting", [](ScriptedRun& run) { run.Scheduler->Save(true); }, false,
-         SavingGame::QuitSave::Saved, {true}},
+        {"a plain save waiting",
+         [](ScriptedRun& run) { run.Scheduler->Save(false); },
+         false,
+         SavingGame::QuitSave::Saved,
+         {false}},
+        {"a cloud save waiting",
+         [](ScriptedRun& run) { run.Scheduler->Save(true); },
+         false,
+         SavingGame::QuitSave::Saved,
+         {true}},
         {"a failed write waiting for its next try",
          [](ScriptedRun& run) {
              run.Storage->Failing = true;
@@ -331,9 +336,14 @@ TEST_F(SavingGameRunTest, QuittingWritesWhatWaitsAndTellsWhetherItWorked) {
              run.Driver.Step(0.25);
              run.Storage->Failing = false;
          },
-         false, SavingGame::QuitSave::Saved, {false}},
-        {"a failing write", [](ScriptedRun& run) { run.Scheduler->Save(false); }, true,
-         SavingGame::QuitSave::Failed, {}},
+         false,
+         SavingGame::QuitSave::Saved,
+         {false}},
+        {"a failing write",
+         [](ScriptedRun& run) { run.Scheduler->Save(false); },
+         true,
+         SavingGame::QuitSave::Failed,
+         {}},
         {"the backup holds a later save of this game",
          [this](ScriptedRun& run) {
              GameInfoStateData ahead = run.Info->GetStateData();
@@ -341,7 +351,9 @@ TEST_F(SavingGameRunTest, QuittingWritesWhatWaitsAndTellsWhetherItWorked) {
              SaveTest::WriteRaw(_folder / std::string(LocalFileStorage::BackupFileName()),
                                 SaveFileCodec::Encode(ahead));
          },
-         false, SavingGame::QuitSave::BackupAhead, {false}},
+         false,
+         SavingGame::QuitSave::BackupAhead,
+         {false}},
     };
     for (const Case& c : cases) {
         fs::remove(_folder / std::string(LocalFileStorage::FileName()));

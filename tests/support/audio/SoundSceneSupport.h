@@ -1,18 +1,16 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "audio/Audio.h"
 #include "audio/Music.h"
-#include "control/MusicLauncher.h"
 #include "audio/TapOnButton.h"
+#include "control/MusicLauncher.h"
 #include "control/taps/WebGLTapOnFieldAction.h"
-#include "game/GameComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/headless/ScriptedInput.h"
@@ -25,9 +23,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "support/engine/audio/AudioTestSupport.h"
+#include "game/GameComponents.h"
 #include "settings/GameSettings.h"
 #include "settings/GameSettingsData.h"
+#include "support/engine/audio/AudioTestSupport.h"
 #include "support/engine/ui/UiTestSupport.h"
 #include "ui/settings/AudioSettingsDisplay.h"
 #include "ui/switches/ClickerSwitch.h"
@@ -45,9 +44,7 @@ struct SoundScene {
     static constexpr Engine::UiRect MusicSwitch{0, 400, 100, 100};
     static constexpr Engine::UiRect SoundSwitch{200, 400, 100, 100};
 
-    static Engine::Vector2 Centre(Engine::UiRect rect) {
-        return {rect.x + rect.width / 2, rect.y + rect.height / 2};
-    }
+    static Engine::Vector2 Centre(Engine::UiRect rect) { return {rect.x + rect.width / 2, rect.y + rect.height / 2}; }
 
     // Declared before the driver: the recording backend writes here until the driver is gone.
     std::vector<std::string> Calls;
@@ -138,9 +135,8 @@ struct SoundScene {
     // How many times a clip was started since the last Forget.
     int Starts(const std::string& clipName) const {
         const std::string prefix = "start " + clipName + " ";
-        return static_cast<int>(std::count_if(Calls.begin(), Calls.end(), [&](const std::string& call) {
-            return call.rfind(prefix, 0) == 0;
-        }));
+        return static_cast<int>(std::count_if(Calls.begin(), Calls.end(),
+                                              [&](const std::string& call) { return call.rfind(prefix, 0) == 0; }));
     }
     void Forget() { Calls.clear(); }
 

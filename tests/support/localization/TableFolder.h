@@ -2,11 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/resources/Resources.h"
 #include "support/TemporaryFolder.h"

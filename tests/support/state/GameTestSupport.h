@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,9 +12,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "state/RewardAccrual.h"
 #include "settings/GameSettings.h"
 #include "state/GameInfo.h"
+#include "state/RewardAccrual.h"
 #include "state/saving/SaveLoad.h"
 #include "state/saving/SavingGame.h"
 #include "support/state/saving/SaveTestSupport.h"

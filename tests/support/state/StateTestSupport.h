@@ -30,13 +30,12 @@ inline Game::Core::ServicePlaceConfig Place(int id, double openPrice, int target
 }
 
 inline Game::Core::CashierConfig Cashier(int id, int servicePlaceId, double hirePrice = 100.0) {
-    return Game::Core::CashierConfig{id, "Cashier " + std::to_string(id), "Icons/Cashier", servicePlaceId,
-                                     hirePrice};
+    return Game::Core::CashierConfig{id, "Cashier " + std::to_string(id), "Icons/Cashier", servicePlaceId, hirePrice};
 }
 
 inline Game::Core::StockClerkConfig Clerk(int id, int productId, double hirePrice = 100.0, int capacity = 3) {
-    return Game::Core::StockClerkConfig{
-        id, "Clerk " + std::to_string(id), "Icons/Clerk", productId, hirePrice, capacity};
+    return Game::Core::StockClerkConfig{id,      "Clerk " + std::to_string(id), "Icons/Clerk", productId, hirePrice,
+                                        capacity};
 }
 
 // A small store in which nothing is free, so a new game starts with everything closed. Ids of

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "game/GameComponents.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/headless/ScriptedInput.h"
 #include "engine/scene/Node.h"
@@ -19,6 +17,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/GameComponents.h"
 #include "support/engine/ui/UiTestSupport.h"
 #include "ui/windows/Window.h"
 

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "game/GameComponents.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/headless/ScriptedInput.h"
 #include "engine/math/Color.h"
@@ -17,12 +21,8 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRect.h"
+#include "game/GameComponents.h"
 #include "localization/Localized.h"
-
-#include <gtest/gtest.h>
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace WidgetRig {
 

@@ -1,15 +1,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "control/ZeltInput.h"
 #include "engine/core/SystemLanguage.h"
@@ -19,8 +17,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
-#include "settings/Languages.h"
 #include "settings/GameSettings.h"
+#include "settings/Languages.h"
 #include "ui/windows/Window.h"
 #include "ui/windows/WindowActivity.h"
 #include "uidemo/UiDemoScene.h"

@@ -1,9 +1,9 @@
 #include "support/visitors/VisitorLevelTest.h"
 
-#include "game/GameComponents.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/Node.h"
 #include "engine/serialization/FieldAccess.h"
+#include "game/GameComponents.h"
 #include "visitors/common/GlobalVisitorMovement.h"
 #include "visitors/common/GlobalVisitorMovementGroup.h"
 #include "visitors/common/RotationMovement.h"

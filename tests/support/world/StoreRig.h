@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "world/player/PlayerSelectableArea.h"
 #include "state/ShelfState.h"
 #include "support/world/WorldRig.h"
+#include "world/player/PlayerSelectableArea.h"
 #include "world/player/PlayerStorage.h"
 #include "world/products/Product.h"
 #include "world/products/ProductsCreator.h"
@@ -39,8 +39,7 @@ protected:
 
         Engine::Node& products = scene.CreateNode("Products");
         creator = &products.AddComponent<Game::GameWorld::ProductsCreator>();
-        Set(*creator, "_productTemplates",
-            Engine::DataValue::Array({"World/Products/Apples", "World/Products/Bread"}));
+        Set(*creator, "_productTemplates", Engine::DataValue::Array({"World/Products/Apples", "World/Products/Bread"}));
         creator->Init(business->Products());
 
         Engine::Node& shelvesNode = scene.CreateNode("Shelves");

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "game/GameComponents.h"
 #include "core/monocache/GlobalUpdate.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/resources/Resources.h"
@@ -15,6 +13,7 @@
 #include "engine/serialization/DataValue.h"
 #include "engine/serialization/FieldAccess.h"
 #include "engine/serialization/FieldCodec.h"
+#include "game/GameComponents.h"
 #include "state/BusinessState.h"
 #include "state/GameCurrency.h"
 #include "state/configs/DesignData.h"

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,8 +113,7 @@ TEST(ProgressTimer, BuildsFromAndReadsIntoItsRecord) {
 
     ProgressTimer idle(ProgressTimerData{false, 5, 3});
     EXPECT_FALSE(idle.IsActive());
-    EXPECT_EQ(idle.GetData(), (ProgressTimerData{false, 0, 0}))
-        << "an inactive record must not be taken over";
+    EXPECT_EQ(idle.GetData(), (ProgressTimerData{false, 0, 0})) << "an inactive record must not be taken over";
 }
 
 TEST(ProgressTimer, ALongFrameCompletesInOneTick) {
@@ -164,8 +162,7 @@ TEST(ProgressTimer, FreezesWhileTheTickerIsOff) {
 
     world.ticker.SetActive(true);
     world.driver.Step(0.05);
-    EXPECT_DOUBLE_EQ(timer.LeftTime(), 5.0 - static_cast<double>(0.05f))
-        << "only the frame after switching on counts";
+    EXPECT_DOUBLE_EQ(timer.LeftTime(), 5.0 - static_cast<double>(0.05f)) << "only the frame after switching on counts";
 }
 
 TEST(ProgressTimer, DroppedTimerAndDestroyedTickerDoNotReachEachOther) {

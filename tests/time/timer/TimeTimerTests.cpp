@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +18,8 @@ using Engine::FakeClock;
 using Engine::ScopedClock;
 using TimerTests::TickerScene;
 using TimerTests::TimerLog;
-using Zelt::Time::Timer::TimeTimer;
 using Zelt::Time::Timer::TimerHub;
+using Zelt::Time::Timer::TimeTimer;
 using Zelt::Time::Timer::Data::TimerData;
 
 const DateTime Noon = DateTime::FromDate(2026, 3, 10, 12, 0, 0, DateTimeKind::Utc);
@@ -131,8 +130,7 @@ TEST(TimeTimer, RestoresASavedPeriod) {
             EXPECT_EQ(log.entries, (std::vector<std::string>{"Started", "Tick"}));
             EXPECT_DOUBLE_EQ(timer.GetProgress(), c.expectProgress);
             EXPECT_EQ(timer.StartTime(), clock.Now().AddSeconds(c.startSet ? c.startIn : 0));
-            EXPECT_EQ(timer.EndTime(), clock.Now().AddSeconds(c.endIn))
-                << "the end must read on the local clock";
+            EXPECT_EQ(timer.EndTime(), clock.Now().AddSeconds(c.endIn)) << "the end must read on the local clock";
         } else {
             EXPECT_TRUE(log.entries.empty()) << "a period that cannot run raised events";
             EXPECT_EQ(timer.StartTime(), constructedAt);

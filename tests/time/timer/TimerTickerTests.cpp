@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -52,8 +51,7 @@ TEST(TimerTicker, TicksAtMostOncePerFrameAndNoOftenerThanItsInterval) {
         driver.StepFrames(c.frames, c.frameDelta);
         ASSERT_EQ(log.carried.size(), c.expectCarried.size());
         for (std::size_t i = 0; i < c.expectCarried.size(); ++i) {
-            EXPECT_NEAR(log.carried[i], c.expectCarried[i], 1e-6)
-                << "tick " << i << " carried the wrong time";
+            EXPECT_NEAR(log.carried[i], c.expectCarried[i], 1e-6) << "tick " << i << " carried the wrong time";
         }
     }
 }
@@ -67,8 +65,7 @@ TEST(TimerTicker, RaisesTickBeforeTimeTick) {
 
 TEST(TimerTicker, StartsOffUntilSwitchedOn) {
     Engine::HeadlessDriver driver;
-    TimerTicker& ticker =
-        driver.Scenes().CreateScene("Ticker").CreateNode("Ticker").AddComponent<TimerTicker>();
+    TimerTicker& ticker = driver.Scenes().CreateScene("Ticker").CreateNode("Ticker").AddComponent<TimerTicker>();
     TickLog log(ticker);
     EXPECT_FALSE(ticker.IsActive()) << "a new ticker must wait for the world to be built";
     driver.StepFrames(10, 0.1);

@@ -1,3 +1,7 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
 #include "engine/core/Random.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/SpriteRenderer.h"
@@ -16,10 +20,6 @@
 #include "ui/animations/SoarAnimation.h"
 #include "ui/animations/StartStopAnimation.h"
 #include "ui/animations/ZoomAnimation.h"
-
-#include <gtest/gtest.h>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -40,9 +40,9 @@ using Calls = std::vector<std::string>;
     if ((scale - expected).Magnitude() <= 1e-5f) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure()
-           << node.Name() << " is scaled (" << scale.x << ", " << scale.y << ", " << scale.z
-           << "), expected (" << expected.x << ", " << expected.y << ", " << expected.z << ")";
+    return ::testing::AssertionFailure() << node.Name() << " is scaled (" << scale.x << ", " << scale.y << ", "
+                                         << scale.z << "), expected (" << expected.x << ", " << expected.y << ", "
+                                         << expected.z << ")";
 }
 
 class Animations : public WidgetRig::Fixture {

@@ -1,3 +1,7 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
 #include "common/conditions/TargetIntValueCondition.h"
 #include "common/currency/DoubleCurrency.h"
 #include "common/currency/IntCurrency.h"
@@ -9,10 +13,6 @@
 #include "ui/buttons/DoubleBuyButton.h"
 #include "ui/buttons/FreePurchaseButton.h"
 #include "ui/buttons/IntBuyButton.h"
-
-#include <gtest/gtest.h>
-#include <string>
-#include <vector>
 
 namespace {
 

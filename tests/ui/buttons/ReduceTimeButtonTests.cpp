@@ -1,3 +1,7 @@
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
 #include "common/currency/IntCurrency.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
@@ -5,10 +9,6 @@
 #include "time/timer/TimeTimer.h"
 #include "time/timer/TimerTicker.h"
 #include "ui/buttons/ReduceTimeButton.h"
-
-#include <gtest/gtest.h>
-#include <memory>
-#include <string>
 
 namespace {
 

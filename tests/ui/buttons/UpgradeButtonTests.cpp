@@ -1,3 +1,7 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
 #include "common/conditions/EmptyCondition.h"
 #include "common/conditions/TargetIntValueCondition.h"
 #include "common/currency/DoubleCurrency.h"
@@ -14,10 +18,6 @@
 #include "ui/buttons/IntUpgradeButton.h"
 #include "ui/buttons/PressedImprovedUpgradeButton.h"
 #include "ui/buttons/UpgradeButton.h"
-
-#include <gtest/gtest.h>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -76,9 +76,7 @@ protected:
         }
         return button.GetNode().GetComponent<Engine::Text>()->GetText();
     }
-    static void ClickOn(const Engine::Component& button) {
-        Click(*button.GetNode().GetComponent<Engine::Button>());
-    }
+    static void ClickOn(const Engine::Component& button) { Click(*button.GetNode().GetComponent<Engine::Button>()); }
 };
 
 TEST_F(UpgradeButtons, UpgradeButtonPaysTheNextLevelUntilTheMoneyOrTheLevelsRunOut) {
@@ -251,8 +249,7 @@ protected:
 TEST_F(PressedButton, HoldingUpgradesAtFourTenthsAndThenEveryFifthOfASecondButNotOnRelease) {
     money.Set(1'000'000);
     const double pressed = Hold(1.1);
-    ASSERT_EQ(upgrades.At.size(), 4u)
-        << "a 1.1 s hold upgrades at 0.4, 0.6, 0.8 and 1.0 s, and not on release";
+    ASSERT_EQ(upgrades.At.size(), 4u) << "a 1.1 s hold upgrades at 0.4, 0.6, 0.8 and 1.0 s, and not on release";
     // Each wait ends in the first frame at or after its end.
     EXPECT_GE(upgrades.At[0] - pressed, 0.4 - 1e-9);
     EXPECT_LT(upgrades.At[0] - pressed, 0.4 + WidgetRig::Frame);

@@ -1,3 +1,6 @@
+#include <gtest/gtest.h>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/core/UrlOpener.h"
 #include "engine/math/Quaternion.h"
@@ -16,9 +19,6 @@
 #include "ui/components/TextAlphaComponent.h"
 #include "ui/components/UrlOpener.h"
 #include "ui/components/VersionApplication.h"
-
-#include <gtest/gtest.h>
-#include <string>
 
 namespace {
 
@@ -44,8 +44,7 @@ TEST(GridLayoutCustomizingSizeFit, FitsAsManyColumnsAsTheWidthHoldsAndSharesWhat
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Width << " wide, cells " << c.Cell << ", spacing " << c.Spacing);
-        const GridLayoutCustomizingSize::Fit fit =
-            GridLayoutCustomizingSize::Calculate(c.Width, c.Cell, c.Spacing);
+        const GridLayoutCustomizingSize::Fit fit = GridLayoutCustomizingSize::Calculate(c.Width, c.Cell, c.Spacing);
         EXPECT_EQ(fit.Columns, c.Columns);
         EXPECT_FLOAT_EQ(fit.CellSide, c.Side);
     }
@@ -60,8 +59,7 @@ TEST_F(InterfacePieces, GridLayoutCustomizingSizeSetsTheGridOnTheFirstFrame) {
     auto& fitter = node.AddComponent<GridLayoutCustomizingSize>();
     Set(fitter, "_layoutGroup", ".");
     Wake(node);
-    EXPECT_EQ(grid.GetConstraint(), Engine::GridLayoutGroup::Constraint::Flexible)
-        << "not before the first frame";
+    EXPECT_EQ(grid.GetConstraint(), Engine::GridLayoutGroup::Constraint::Flexible) << "not before the first frame";
     Step();
     EXPECT_EQ(grid.GetConstraint(), Engine::GridLayoutGroup::Constraint::FixedColumnCount);
     EXPECT_EQ(grid.ConstraintCount(), 4);
@@ -84,8 +82,7 @@ TEST_F(InterfacePieces, LoadingAnimationTurnsInStepsAndCountsTwelveRound) {
     EXPECT_LT(Engine::Quaternion::Angle(panel.LocalRotation(), Engine::Quaternion::Euler(0, 0, -30)), 0.01f);
     Run(0.25 * 12);
     EXPECT_EQ(loading.TickCount(), 0) << "the count runs 0 to 12 and starts again";
-    EXPECT_LT(Engine::Quaternion::Angle(panel.LocalRotation(), Engine::Quaternion::Euler(0, 0, -30 * 13)),
-              0.01f);
+    EXPECT_LT(Engine::Quaternion::Angle(panel.LocalRotation(), Engine::Quaternion::Euler(0, 0, -30 * 13)), 0.01f);
 }
 
 TEST_F(InterfacePieces, ContentGoesBackToTheTopWhenTheListIsHidden) {
@@ -157,8 +154,7 @@ TEST_F(InterfacePieces, AlphaComponentsWorkRelativeToTheAlphaTheyStartedWith) {
     Run(0.5);
     spriteAlpha.Fade(1.0f, 0.5f);
     Run(0.5);
-    EXPECT_FLOAT_EQ(sprite.GetColor().a, 0.8f)
-        << "a new fade replaces the running one and ends at base × value";
+    EXPECT_FLOAT_EQ(sprite.GetColor().a, 0.8f) << "a new fade replaces the running one and ends at base × value";
     textAlpha.Fade(0.0f, 0.5f);
     Step();
     textAlpha.SetAlpha(1.0f);

@@ -1,12 +1,12 @@
-#include "ui/displays/CapacityTrackerDisplay.h"
+#include <gtest/gtest.h>
+
 #include "common/capacity/IntCapacityTracker.h"
 #include "common/capacity/IntCapacityTrackerGroup.h"
 #include "common/capacity/IntValueCapacityTracker.h"
-#include "ui/displays/IntValueCapacityTrackerDisplay.h"
 #include "common/values/IntValue.h"
 #include "support/ui/WidgetRig.h"
-
-#include <gtest/gtest.h>
+#include "ui/displays/CapacityTrackerDisplay.h"
+#include "ui/displays/IntValueCapacityTrackerDisplay.h"
 
 namespace {
 

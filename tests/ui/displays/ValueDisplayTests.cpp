@@ -1,3 +1,7 @@
+#include <climits>
+#include <gtest/gtest.h>
+#include <string>
+
 #include "common/values/DoubleValue.h"
 #include "common/values/IntValue.h"
 #include "engine/core/Log.h"
@@ -5,10 +9,6 @@
 #include "support/ui/WidgetRig.h"
 #include "ui/displays/DoubleValueDisplay.h"
 #include "ui/displays/IntValueDisplay.h"
-
-#include <climits>
-#include <gtest/gtest.h>
-#include <string>
 
 namespace {
 

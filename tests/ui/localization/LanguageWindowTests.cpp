@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <map>
 #include <optional>
 #include <string>
@@ -10,12 +9,12 @@
 #include "localization/Localization.h"
 #include "localization/LocalizedText.h"
 #include "localization/MobileLanguageDeterminant.h"
-#include "ui/localization/LanguageItem.h"
-#include "ui/localization/LanguageWindow.h"
-#include "ui/localization/SystemLanguageItem.h"
 #include "settings/GameSettings.h"
 #include "settings/GameSettingsData.h"
 #include "support/ui/UiTestScene.h"
+#include "ui/localization/LanguageItem.h"
+#include "ui/localization/LanguageWindow.h"
+#include "ui/localization/SystemLanguageItem.h"
 #include "ui/switches/ButtonSwitch.h"
 #include "ui/windows/StateWindow.h"
 #include "ui/windows/animations/InstantWindowAnimation.h"

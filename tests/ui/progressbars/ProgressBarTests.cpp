@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -8,8 +10,6 @@
 #include "ui/progressbars/RadialFillProgressBar.h"
 #include "ui/progressbars/RectMaskProgressBar.h"
 #include "ui/progressbars/SliderProgressBar.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -44,8 +44,7 @@ TEST_F(ProgressBars, ImageFillShowsTheValueOrWhatIsLeftOfItWhenReversed) {
         float Value;
         float Fill;
     };
-    const Case cases[] = {
-        {false, 0.25f, 0.25f}, {true, 0.25f, 0.75f}, {false, 1.0f, 1.0f}, {true, 1.0f, 0.0f}};
+    const Case cases[] = {{false, 0.25f, 0.25f}, {true, 0.25f, 0.75f}, {false, 1.0f, 1.0f}, {true, 1.0f, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "reversed " << c.Reversed << ", value " << c.Value);
         auto& bar = MakeBar<ImageFillProgressBar, Engine::Image>("_fill", c.Reversed);

@@ -1,10 +1,10 @@
-#include "support/ui/WidgetRig.h"
-#include "ui/sideui/MovableSideUIAxisX.h"
-#include "ui/sideui/MovableSideUIAxisY.h"
-
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+#include "support/ui/WidgetRig.h"
+#include "ui/sideui/MovableSideUIAxisX.h"
+#include "ui/sideui/MovableSideUIAxisY.h"
 
 namespace {
 

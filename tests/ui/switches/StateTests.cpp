@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "common/Openable.h"
 #include "support/ui/UiTestScene.h"
 #include "time/timer/ITimer.h"
-#include "ui/timer/TimerDisplay.h"
 #include "ui/switches/ClickerSwitch.h"
 #include "ui/switches/OpennessState.h"
 #include "ui/switches/Switch.h"
 #include "ui/switches/SwitchChain.h"
 #include "ui/switches/TimerActivityState.h"
+#include "ui/timer/TimerDisplay.h"
 #include "ui/toggles/ZeltToggle.h"
 
 namespace {

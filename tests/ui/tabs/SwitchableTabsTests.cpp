@@ -1,11 +1,11 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
 #include "engine/core/Errors.h"
 #include "support/ui/WidgetRig.h"
 #include "ui/tabs/SwitchableTabItem.h"
 #include "ui/tabs/SwitchableTabs.h"
-
-#include <gtest/gtest.h>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -44,7 +44,9 @@ protected:
         }
         return states;
     }
-    void ClickTab(int index) { Click(*items[static_cast<std::size_t>(index)]->GetNode().GetComponent<Engine::Button>()); }
+    void ClickTab(int index) {
+        Click(*items[static_cast<std::size_t>(index)]->GetNode().GetComponent<Engine::Button>());
+    }
 };
 
 using OnOff = std::vector<bool>;

@@ -1,18 +1,18 @@
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
 #include "engine/ui/Image.h"
 #include "support/ui/WidgetRig.h"
 #include "time/TimeConvertor.h"
 #include "time/timer/ProgressTimer.h"
 #include "time/timer/TemporaryBehaviour.h"
 #include "time/timer/TimerTicker.h"
+#include "ui/displays/ProgressBarDisplay.h"
+#include "ui/progressbars/ImageFillProgressBar.h"
 #include "ui/timer/ProgressTimerDisplay.h"
 #include "ui/timer/TimerDisplay.h"
 #include "ui/timer/TimerTimeDisplay.h"
-#include "ui/displays/ProgressBarDisplay.h"
-#include "ui/progressbars/ImageFillProgressBar.h"
-
-#include <gtest/gtest.h>
-#include <memory>
-#include <string>
 
 namespace {
 

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include "control/ControlUpdater.h"
 #include "engine/core/Errors.h"
 #include "engine/input/Key.h"
 #include "support/ui/UiTestScene.h"
 #include "ui/windows/StateWindow.h"
 #include "ui/windows/Window.h"
-#include "control/ControlUpdater.h"
 #include "ui/windows/WindowActivity.h"
 #include "ui/windows/animations/InstantWindowAnimation.h"
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -98,7 +97,8 @@ TEST_F(WindowCompanions, ABlockWindowClosesItselfAfterFiveSecondsOfGameTime) {
     Run(0.2);
     EXPECT_EQ(block.State(), StateWindow::Close);
     Engine::Time::SetTimeScale(1.0f);
-    EXPECT_EQ(events.Seen, (Strings{"Opening", "Opened", "Closing", "Closed", "Opening", "Opened", "Closing", "Closed"}));
+    EXPECT_EQ(events.Seen,
+              (Strings{"Opening", "Opened", "Closing", "Closed", "Opening", "Opened", "Closing", "Closed"}));
 }
 
 TEST_F(WindowCompanions, ClosingABlockWindowEarlierCancelsItsWait) {
@@ -113,7 +113,8 @@ TEST_F(WindowCompanions, ClosingABlockWindowEarlierCancelsItsWait) {
     EXPECT_EQ(block.State(), StateWindow::Open) << "the first opening's wait must not close the second one";
     Run(1.1);
     EXPECT_EQ(block.State(), StateWindow::Close);
-    EXPECT_EQ(events.Seen, (Strings{"Opening", "Opened", "Closing", "Closed", "Opening", "Opened", "Closing", "Closed"}));
+    EXPECT_EQ(events.Seen,
+              (Strings{"Opening", "Opened", "Closing", "Closed", "Opening", "Opened", "Closing", "Closed"}));
 }
 
 TEST_F(WindowCompanions, AnOpenerOpensEachRecordsWindowFromItsButton) {

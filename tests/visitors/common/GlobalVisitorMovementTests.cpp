@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -95,14 +94,15 @@ TEST_F(GlobalVisitorMovementTest, ACheckStopsEveryArrivalItFoundEvenWhenACallbac
     std::vector<int> calls(3, 0);
     for (std::size_t i = 0; i < 3; ++i) {
         Visitor* walker = walkers[i];
-        walker->Movement()->Move(walker->GetNode().Position(), {*walker, [&, i, walker] {
-            ++calls[i];
-            stops[i] = Engine::Time::FrameCount();
-            if (i == 0) {
-                // A new leg registers again while the others still wait to be stopped.
-                walker->Movement()->Move(Places::StreetEast, {*walker, [] {}});
-            }
-        }});
+        walker->Movement()->Move(walker->GetNode().Position(),
+                                 {*walker, [&, i, walker] {
+                                      ++calls[i];
+                                      stops[i] = Engine::Time::FrameCount();
+                                      if (i == 0) {
+                                          // A new leg registers again while the others still wait to be stopped.
+                                          walker->Movement()->Move(Places::StreetEast, {*walker, [] {}});
+                                      }
+                                  }});
     }
     ASSERT_TRUE(RunUntil([&] { return calls[0] > 0; }, 1.0));
     EXPECT_EQ(calls, (std::vector<int>{1, 1, 1}));

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -7,8 +6,8 @@
 #include "engine/scene/Node.h"
 #include "engine/serialization/FieldAccess.h"
 #include "settings/GameSettings.h"
-#include "settings/SettingsBoolValue.h"
 #include "settings/GameSettingsData.h"
+#include "settings/SettingsBoolValue.h"
 #include "support/visitors/VisitorLevelTest.h"
 #include "visitors/common/FullVisitorAnimation.h"
 #include "visitors/common/SingleVisitorAnimation.h"

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -111,7 +110,8 @@ TEST_F(VisitorMovementStops, SetPositionPlacesTheVisitorWithItsAgentOnOrOff) {
     EXPECT_TRUE(movement.Agent()->IsEnabled());
     Driver.Step();
     EXPECT_TRUE(movement.Agent()->IsOnNavMesh());
-    EXPECT_LT(FlatDistance(visitor.GetNode().Position(), Places::Storage), 0.05f) << "the agent starts where it was put";
+    EXPECT_LT(FlatDistance(visitor.GetNode().Position(), Places::Storage), 0.05f)
+        << "the agent starts where it was put";
 }
 
 TEST_F(VisitorMovementStops, VisitorsOfOneDesignWalkWithinATenthOfItsSpeed) {

@@ -18,7 +18,8 @@ class VisitorTest : public VisitorTests::VisitorLevelTest {};
 
 TEST_F(VisitorTest, DestroyStopsTheWalkEmptiesTheBasketAndGoesBackToThePool) {
     Engine::Node& holder = Level->CreateNode("Visitor pool");
-    Engine::ObjectPool pool("Visitor", [](Engine::Node& root) { BuildVisitor(root); }, holder);
+    Engine::ObjectPool pool(
+        "Visitor", [](Engine::Node& root) { BuildVisitor(root); }, holder);
     Engine::Node& node = pool.Take(Places::StreetWest, Engine::Quaternion::Identity());
     Visitor& visitor = *node.GetComponent<Visitor>();
     visitor.Info().ProductsIds = {1, 4, 4};

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -100,7 +99,9 @@ TEST_P(InterceptChance, OffersItsShareOfPassersByAndTheRefusedWalkOn) {
 INSTANTIATE_TEST_SUITE_P(Chances, InterceptChance,
                          ::testing::Values(ChanceCase{"Never", 0.0, 0, 0}, ChanceCase{"Default", 20.0, 25, 55},
                                            ChanceCase{"Half", 50.0, 80, 120}, ChanceCase{"Always", 100.0, 200, 200}),
-                         [](const ::testing::TestParamInfo<ChanceCase>& testInfo) { return std::string(testInfo.param.Name); });
+                         [](const ::testing::TestParamInfo<ChanceCase>& testInfo) {
+                             return std::string(testInfo.param.Name);
+                         });
 
 TEST_F(InterceptionTest, AVisitorTheBuildingTakesLeavesTheStreet) {
     AddDoor(100.0);

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 
-#include "game/GameComponents.h"
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Node.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/serialization/Fields.h"
+#include "game/GameComponents.h"
 #include "state/VisitorsInsideState.h"
 #include "support/visitors/flow/FlowStreetTest.h"
 #include "visitors/common/Visitor.h"
@@ -108,7 +107,8 @@ TEST(VisitorFlowComponents, AreRegisteredWithTheirDesignerFields) {
     const Case cases[] = {
         {"VisitorCreator", {"_visitorTemplates", "_parentVisitors", "_prewarmCount"}},
         {"VisitorSender", {"_wayGroup", "_visitorCreator"}},
-        {"VisitorLoader", {"_visitorCreator", "_generalRoom", "_visitorSender", "_parentPoints", "_points", "_maxFlow"}},
+        {"VisitorLoader",
+         {"_visitorCreator", "_generalRoom", "_visitorSender", "_parentPoints", "_points", "_maxFlow"}},
         {"InterceptWayGroup", {"_isExitWayGroup", "_inWay", "_outWay", "_interceptChance"}},
         {"InterceptVisitorsForBuilding", {"_building", "_wayGroups"}},
     };

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -78,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Flows, SenderInterval,
                                            FlowCase{"Seven", 7.0, 58}, FlowCase{"ExactTenSteps", 40.0, 10},
                                            FlowCase{"ExactEightSteps", 50.0, 8}, FlowCase{"Fifteen", 15.0, 27},
                                            FlowCase{"Highest", 70.0, 6}),
-                         [](const ::testing::TestParamInfo<FlowCase>& testInfo) { return std::string(testInfo.param.Name); });
+                         [](const ::testing::TestParamInfo<FlowCase>& testInfo) {
+                             return std::string(testInfo.param.Name);
+                         });
 
 TEST_F(VisitorSenderTest, AFlowOfZeroSendsNobody) {
     MakeSender(0.0);
@@ -125,7 +126,9 @@ INSTANTIATE_TEST_SUITE_P(Changes, SenderFlowChange,
                          ::testing::Values(FlowChange{"BeforeTheNewPause", 5, 20.0, 20},
                                            FlowChange{"PastTheNewPause", 25, 20.0, 26},
                                            FlowChange{"DownToTheLowest", 30, 7.0, 58}),
-                         [](const ::testing::TestParamInfo<FlowChange>& testInfo) { return std::string(testInfo.param.Name); });
+                         [](const ::testing::TestParamInfo<FlowChange>& testInfo) {
+                             return std::string(testInfo.param.Name);
+                         });
 
 TEST_F(VisitorSenderTest, FullFlowIsTheShareOfTheRangesUpperEnd) {
     MakeSender(17.5);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "engine/core/Log.h"
@@ -79,8 +78,7 @@ const MidWalkCase MidWalkCases[] = {
      Offer<Game::Interactable::Queueable::QueueGroup>, DestroyedWhile::Walking},
     {"WaitPlace", "Stays", "Wait place", "Wait place", Offer<Game::Interactable::Wait::WaitPlace>,
      DestroyedWhile::Walking},
-    {"WaitArea", "Stays", "Wait area", "Wait area", Offer<Game::Interactable::Wait::WaitArea>,
-     DestroyedWhile::Walking},
+    {"WaitArea", "Stays", "Wait area", "Wait area", Offer<Game::Interactable::Wait::WaitArea>, DestroyedWhile::Walking},
     {"WaitAreaTurning", "Stays", "Wait area", "Wait area", Offer<Game::Interactable::Wait::WaitArea>,
      DestroyedWhile::Turning},
     {"InspectionPlace", "Stays", "Inspection place", "Inspection place",
@@ -105,8 +103,7 @@ const MidWalkCase MidWalkCases[] = {
      Offer<Game::Interactable::Gathering::SquareGatheringPlace>, DestroyedWhile::Walking},
 };
 
-class PlaceDestroyedMidWalk : public VisitorTests::VisitorLevelTest,
-                              public ::testing::WithParamInterface<MidWalkCase> {
+class PlaceDestroyedMidWalk : public VisitorTests::VisitorLevelTest, public ::testing::WithParamInterface<MidWalkCase> {
 protected:
     bool IsRegistered(const Visitor& visitor) const {
         return Global->FirstGroup()->Contains(*visitor.Movement()) ||

@@ -1,13 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "game/GameComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessDriver.h"
@@ -17,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/serialization/SceneFiles.h"
 #include "engine/serialization/Template.h"
+#include "game/GameComponents.h"
 #include "visitors/common/GlobalVisitorMovement.h"
 #include "visitors/common/GlobalVisitorMovementGroup.h"
 #include "visitors/common/Visitor.h"
@@ -35,8 +34,8 @@ using Game::Ways::AdvancedWayGroup;
 
 constexpr const char* ScenePath = "Scenes/Visitors/Street.json";
 const char* const Templates[] = {"Visitors/Shopper", "Visitors/TallShopper", "Visitors/Granny", "Visitors/Kid"};
-const char* const EndWays[] = {"East out", "East out kerb", "Side street out", "West out", "East out north",
-                               "West out north"};
+const char* const EndWays[] = {"East out", "East out kerb",  "Side street out",
+                               "West out", "East out north", "West out north"};
 
 // The test street with its visitor systems started and a pool per visitor template.
 class StreetScene : public ::testing::Test {
@@ -107,7 +106,8 @@ TEST_F(StreetScene, LoadsWithEveryWayWiredAndEveryCachedPathComplete) {
         const auto& way = Way<Game::Ways::CachedAdvancedWay>(name);
         ASSERT_EQ(way.CachedPaths().Count(), 2u) << name;
         for (int leg = 0; leg < 2; ++leg) {
-            EXPECT_EQ(way.CachedPaths().Leg(leg)->Status(), Engine::NavMeshPathStatus::PathComplete) << name << " " << leg;
+            EXPECT_EQ(way.CachedPaths().Leg(leg)->Status(), Engine::NavMeshPathStatus::PathComplete)
+                << name << " " << leg;
         }
     }
     const auto& crossing = *Street->Find("Ways/North crossing")->GetComponent<Game::Ways::CachedRandomWaySelector>();

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <memory>
 
 #include "engine/pool/ObjectPool.h"
@@ -133,7 +132,8 @@ TEST_F(VisitorMoveToPointTest, ALegThatEndsShortOfItsPointLeavesTheWay) {
     };
     auto& way = Add<StandartWay>("Way", "{}", {At(-2), At(6)});
     Engine::Node& holder = Level->CreateNode("Visitor pool");
-    Engine::ObjectPool visitors("Visitor", [](Engine::Node& root) { BuildVisitor(root); }, holder);
+    Engine::ObjectPool visitors(
+        "Visitor", [](Engine::Node& root) { BuildVisitor(root); }, holder);
     VisitorMoveToPointPool& legs = VisitorMoveToPointPool::Shared();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

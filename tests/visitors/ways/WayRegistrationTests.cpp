@@ -1,15 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "game/GameComponents.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/serialization/SceneFileError.h"
 #include "engine/serialization/SceneFiles.h"
+#include "game/GameComponents.h"
 #include "support/TemporaryFolder.h"
 
 namespace {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -71,7 +70,8 @@ TEST_F(WayTest, AStandardWayWalksItsPointsInOrderAndLetsTheVisitorGoAtTheLast) {
     way.AddVisitor(visitor, nullptr);
     EXPECT_EQ(way.VisitorCount(), 1);
 
-    const Places went = Destinations(visitor, [&] { return left.Count() > 0; }, 20.0);
+    const Places went = Destinations(
+        visitor, [&] { return left.Count() > 0; }, 20.0);
     EXPECT_TRUE(SamePlaces(went, {At(-6), At(-2), At(2)}));
     ASSERT_EQ(left.Visitors, std::vector<Visitor*>{&visitor});
     EXPECT_LT(FlatDistance(visitor.GetNode().Position(), At(2)), 0.6f);
@@ -87,7 +87,8 @@ TEST_F(WayTest, AVisitorStartsAtTheGivenPointOrElseAtTheFirst) {
         float Lane;
         int FirstIndex;
     };
-    const Case cases[] = {{"no point", -14.0f, 0}, {"its second point", -12.0f, 1}, {"a point of another way", -10.0f, 0}};
+    const Case cases[] = {
+        {"no point", -14.0f, 0}, {"its second point", -12.0f, 1}, {"a point of another way", -10.0f, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Start);
         const Places points{At(-6, c.Lane), At(-2, c.Lane), At(2, c.Lane)};
@@ -99,7 +100,8 @@ TEST_F(WayTest, AVisitorStartsAtTheGivenPointOrElseAtTheFirst) {
         }
         Departures left(way);
         way.AddVisitor(visitor, start);
-        const Places went = Destinations(visitor, [&] { return left.Count() > 0; }, 20.0);
+        const Places went = Destinations(
+            visitor, [&] { return left.Count() > 0; }, 20.0);
         EXPECT_TRUE(SamePlaces(went, Places(points.begin() + c.FirstIndex, points.end())));
     }
 }
@@ -147,7 +149,8 @@ TEST_F(WayTest, AnAdvancedWayHandsItsVisitorsToTheNextWayOrLetsThemGo) {
     Departures leftJoined(joined);
     Departures leftNext(next);
     joined.AddVisitor(walker, nullptr);
-    const Places went = Destinations(walker, [&] { return leftNext.Count() > 0; }, 30.0);
+    const Places went = Destinations(
+        walker, [&] { return leftNext.Count() > 0; }, 30.0);
     EXPECT_TRUE(SamePlaces(went, {At(-6), At(-2), At(8), At(12)})) << "it joins the next way at its joining point";
     EXPECT_EQ(leftJoined.Count(), 0u) << "a way with a next way lets nobody go";
 
@@ -166,8 +169,8 @@ TEST_F(WayTest, CachedWaysFollowThePathsWorkedOutWhenTheyWokeAfterAPlainFirstLeg
         float Lane;
         bool Cached;
     };
-    const Case cases[] = {{"StandartWay", -14.0f, false}, {"CachedStandartWay", -12.0f, true},
-                          {"CachedAdvancedWay", -10.0f, true}};
+    const Case cases[] = {
+        {"StandartWay", -14.0f, false}, {"CachedStandartWay", -12.0f, true}, {"CachedAdvancedWay", -10.0f, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Kind);
         const std::string name = c.Kind;
@@ -192,17 +195,18 @@ TEST_F(WayTest, CachedWaysFollowThePathsWorkedOutWhenTheyWokeAfterAPlainFirstLeg
         Visitor& visitor = AddVisitor(std::string("Walker on ") + c.Kind, At(-10, c.Lane));
         Departures left(*way);
         way->AddVisitor(visitor, nullptr);
-        const Places went = Destinations(visitor, [&] { return left.Count() > 0; }, 20.0);
+        const Places went = Destinations(
+            visitor, [&] { return left.Count() > 0; }, 20.0);
         EXPECT_TRUE(SamePlaces(went, {points[0] + shift, points[1], c.Cached ? points[2] : points[2] + shift}));
     }
 }
 
 TEST_F(WayTest, ACachedAdvancedWayLeadsItsVisitorsOntoTheNextWayAlongItsExitPath) {
     auto& next = Add<StandartWay>("Next", "{}", {At(6), At(10)});
-    auto& withExit = Add<CachedAdvancedWay>("With exit", R"({"_nextWayData": {"NextWay": "Next", "NextWayPoint": "Next/P0"}})",
-                                            {At(-6), At(-2)});
-    auto& withoutExit = Add<CachedAdvancedWay>("Without exit", R"({"_nextWayData": {"NextWay": "Next"}})",
-                                               {At(-6, -14), At(-2, -14)});
+    auto& withExit = Add<CachedAdvancedWay>(
+        "With exit", R"({"_nextWayData": {"NextWay": "Next", "NextWayPoint": "Next/P0"}})", {At(-6), At(-2)});
+    auto& withoutExit =
+        Add<CachedAdvancedWay>("Without exit", R"({"_nextWayData": {"NextWay": "Next"}})", {At(-6, -14), At(-2, -14)});
     ASSERT_NE(withExit.ExitPath(), nullptr);
     EXPECT_LT(FlatDistance(withExit.ExitPath()->Corners().front(), At(-2)), 0.3f);
     EXPECT_LT(FlatDistance(withExit.ExitPath()->Corners().back(), At(6)), 0.3f);
@@ -213,13 +217,15 @@ TEST_F(WayTest, ACachedAdvancedWayLeadsItsVisitorsOntoTheNextWayAlongItsExitPath
     Visitor& first = AddVisitor("First", At(-10));
     Departures leftNext(next);
     withExit.AddVisitor(first, nullptr);
-    Places went = Destinations(first, [&] { return leftNext.Count() > 0; }, 30.0);
+    Places went = Destinations(
+        first, [&] { return leftNext.Count() > 0; }, 30.0);
     EXPECT_TRUE(SamePlaces(went, {At(-6), At(-2), At(6), At(10)}))
         << "the exit path leads to where the joining point was, and the visitor goes on from index 0";
 
     Visitor& second = AddVisitor("Second", At(-10, -14));
     withoutExit.AddVisitor(second, nullptr);
-    went = Destinations(second, [&] { return leftNext.Count() > 1; }, 30.0);
+    went = Destinations(
+        second, [&] { return leftNext.Count() > 1; }, 30.0);
     EXPECT_TRUE(SamePlaces(went, {At(-6, -14), At(-2, -14), moved, At(10)})) << "without it, as an advanced way";
 }
 
@@ -291,7 +297,8 @@ TEST_F(WayTest, ASelectorStartsTheVisitorsLeavingItsInWayOnRandomOutWays) {
     Departures leftNorth(north);
     Departures leftSouth(south);
     for (int i = 0; i < 8; ++i) {
-        Visitor& visitor = AddVisitor("Walker " + std::to_string(i), At(-16 + static_cast<float>(i % 4), -12.5f + static_cast<float>(i / 4)));
+        Visitor& visitor = AddVisitor("Walker " + std::to_string(i),
+                                      At(-16 + static_cast<float>(i % 4), -12.5f + static_cast<float>(i / 4)));
         in.AddVisitor(visitor, nullptr);
     }
     ASSERT_TRUE(RunUntil([&] { return leftNorth.Count() + leftSouth.Count() == 8; }, 40.0))
@@ -330,19 +337,23 @@ TEST_F(WayTest, ACachedSelectorLeadsEachVisitorAlongThePathOntoTheOutWayItPicked
 
 TEST_F(WayTest, ARestoredVisitorAppearsAtItsSpotAndWalksOnFromTheJoiningPoint) {
     Add<StandartWay>("Pavement", "{}", {At(-2), At(2), At(6)});
-    auto& spot =
-        Add<SinglePointWay>("Restore spot", R"({"_nextWayData": {"NextWay": "Pavement", "NextWayPoint": "Pavement/P1"}})");
+    auto& spot = Add<SinglePointWay>("Restore spot",
+                                     R"({"_nextWayData": {"NextWay": "Pavement", "NextWayPoint": "Pavement/P1"}})");
     spot.GetNode().SetPositionAndRotation(At(-6), Engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
     Visitor& visitor = AddVisitor("Restored", NavigationTests::Places::InsideDoor);
     visitor.Movement()->Agent()->SetEnabled(false);
 
     spot.LoadVisitor(visitor);
     EXPECT_LT(FlatDistance(visitor.GetNode().Position(), At(-6)), 0.01f);
-    EXPECT_LT(Engine::Quaternion::Angle(visitor.GetNode().Rotation(), Engine::Quaternion::Euler(0.0f, 90.0f, 0.0f)), 0.5f);
+    EXPECT_LT(Engine::Quaternion::Angle(visitor.GetNode().Rotation(), Engine::Quaternion::Euler(0.0f, 90.0f, 0.0f)),
+              0.5f);
     EXPECT_TRUE(visitor.Movement()->Agent()->IsEnabled());
-    const Places went = Destinations(visitor, [&] { return visitor.Movement()->Agent()->IsStopped() &&
-                                                           FlatDistance(visitor.GetNode().Position(), At(6)) < 0.6f; },
-                                     20.0);
+    const Places went = Destinations(
+        visitor,
+        [&] {
+            return visitor.Movement()->Agent()->IsStopped() && FlatDistance(visitor.GetNode().Position(), At(6)) < 0.6f;
+        },
+        20.0);
     EXPECT_TRUE(SamePlaces(went, {At(2), At(6)}));
 }
 
@@ -351,7 +362,8 @@ TEST_F(WayTest, TheEndOfTheStreetDespawnsItsVisitorsBackToTheirPool) {
     Add<AdvancedWay>("Spawn", R"({"_wayType": "Begin", "_nextWayData": {"NextWay": "End"}})", {At(-14), At(-8)});
     auto& streets = Add<AdvancedWayGroup>("Streets", R"({"_spawnWays": ["Spawn"], "_endWays": ["End"]})");
     Engine::Node& holder = Level->CreateNode("Visitor pool");
-    Engine::ObjectPool pool("Visitor", [](Engine::Node& root) { BuildVisitor(root); }, holder);
+    Engine::ObjectPool pool(
+        "Visitor", [](Engine::Node& root) { BuildVisitor(root); }, holder);
     Engine::Node& node = pool.Take(NavigationTests::Places::InsideDoor, Engine::Quaternion::Identity());
     Visitor& visitor = *node.GetComponent<Visitor>();
     visitor.Info().ProductsIds = {3, 5};
@@ -373,8 +385,9 @@ TEST_F(WayTest, AnEmptyListIsLoggedNamingItsFieldAndTheVisitorStaysPut) {
     in.AddVisitor(visitor, nullptr);
     ASSERT_TRUE(RunUntil([&] { return !log.Errors().empty(); }, 10.0));
     streets.AddVisitor(visitor);
-    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"RandomWaySelector on 'Dead end': _outWays: IList is null or empty",
-                                                      "AdvancedWayGroup on 'No streets': _spawnWays: IList is null or empty"}));
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{"RandomWaySelector on 'Dead end': _outWays: IList is null or empty",
+                                        "AdvancedWayGroup on 'No streets': _spawnWays: IList is null or empty"}));
     EXPECT_LT(FlatDistance(visitor.GetNode().Position(), At(-6)), 0.6f);
 }
 

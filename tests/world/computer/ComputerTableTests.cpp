@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "game/GameComponents.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialization/FieldAccess.h"
 #include "engine/serialization/FieldCodec.h"
-#include "world/player/PlayerSelectableArea.h"
+#include "game/GameComponents.h"
 #include "time/timer/TimerTicker.h"
 #include "ui/windows/Window.h"
 #include "ui/windows/animations/InstantWindowAnimation.h"
 #include "world/computer/ComputerTable.h"
 #include "world/handlers/ComputerSelectionHandler.h"
+#include "world/player/PlayerSelectableArea.h"
 
 namespace {
 

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/scientific_notation/ScientificNotationData.h"
-#include "game/GameComponents.h"
 #include "core/monocache/GlobalUpdate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -15,6 +13,7 @@
 #include "engine/serialization/DataValue.h"
 #include "engine/serialization/FieldAccess.h"
 #include "engine/serialization/SceneFiles.h"
+#include "game/GameComponents.h"
 #include "monetisation/Purchases.h"
 #include "state/BusinessState.h"
 #include "state/GameCurrency.h"
@@ -24,13 +23,13 @@
 #include "time/timer/TimerTicker.h"
 #include "visitors/common/GlobalVisitorMovement.h"
 #include "visitors/common/Visitor.h"
-#include "world/flow/IGeneralRoom.h"
 #include "visitors/flow/VisitorCreator.h"
-#include "world/flow/VisitorLoader.h"
 #include "visitors/flow/VisitorSender.h"
 #include "visitors/interactable/common/VisitorAdditive.h"
 #include "visitors/ways/AdvancedWay.h"
 #include "visitors/ways/SinglePointWay.h"
+#include "world/flow/IGeneralRoom.h"
+#include "world/flow/VisitorLoader.h"
 #include "world/service/ServiceGroup.h"
 
 namespace FlowTests {
@@ -166,9 +165,11 @@ protected:
         Engine::DataValue spotPaths = Engine::DataValue::Array();
         for (int i = 0; i < points; ++i) {
             Engine::Node& spot = spots.CreateChild("Point " + std::to_string(i));
-            spot.SetPosition({-6.0f + static_cast<float>(i % 15) * 0.8f, 0.0f, -6.5f + static_cast<float>(i / 15) * 0.6f});
-            Engine::FieldAccess::Set(spot.AddComponent<Game::Ways::SinglePointWay>(), "_nextWayData",
-                                     Engine::DataValue::Parse(R"({"NextWay": "Pavement", "NextWayPoint": "Pavement/P1"})"));
+            spot.SetPosition(
+                {-6.0f + static_cast<float>(i % 15) * 0.8f, 0.0f, -6.5f + static_cast<float>(i / 15) * 0.6f});
+            Engine::FieldAccess::Set(
+                spot.AddComponent<Game::Ways::SinglePointWay>(), "_nextWayData",
+                Engine::DataValue::Parse(R"({"NextWay": "Pavement", "NextWayPoint": "Pavement/P1"})"));
             spotPaths.Append("Restore points/Point " + std::to_string(i));
         }
         scene.CreateNode("Visitors");
@@ -271,7 +272,9 @@ TEST_P(StreetRestore, PutsTheFlowsShareOfVisitorsOnDistinctStreetPoints) {
 INSTANTIATE_TEST_SUITE_P(Points, StreetRestore,
                          ::testing::Values(RestoreCase{"Twelve", 12, 5}, RestoreCase{"Three", 3, 3},
                                            RestoreCase{"Forty", 40, 10}),
-                         [](const ::testing::TestParamInfo<RestoreCase>& testInfo) { return std::string(testInfo.param.Name); });
+                         [](const ::testing::TestParamInfo<RestoreCase>& testInfo) {
+                             return std::string(testInfo.param.Name);
+                         });
 
 TEST_F(VisitorLoaderTest, CheckoutVisitorsComeBackIntoTheQueueWithWhatTheyCarried) {
     Build(Saved({{1}, {1, 2}, {2}}), {}, 0);

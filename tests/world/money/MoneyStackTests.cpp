@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "engine/math/Vector3.h"
@@ -22,7 +21,7 @@ TEST(MoneyStackCount, OneBundleStandsForFiveMoneyAndAnyLessStillShowsOne) {
         double Amount;
         int Count;
     };
-    const Case cases[] = {{-3.0, 0}, {0.0, 0}, {0.4, 1}, {3.0, 1}, {4.99, 1}, {5.0, 1},
+    const Case cases[] = {{-3.0, 0}, {0.0, 0},  {0.4, 1},  {3.0, 1},  {4.99, 1}, {5.0, 1},
                           {9.99, 1}, {10.0, 2}, {23.0, 4}, {24.9, 4}, {25.0, 5}, {1e12, 200000000}};
     for (const Case& c : cases) {
         EXPECT_EQ(MoneyStack::GetCount(c.Amount), c.Count) << "amount " << c.Amount;
@@ -33,7 +32,9 @@ class MoneyStackScene : public CheckoutScene {
 protected:
     Engine::Node& Bundles() { return NodeAt("Checkouts/Checkout 1/Money stack/Bundles"); }
     Engine::Node& Bundle(std::size_t i) { return Bundles().Child(i); }
-    bool AreaSwitchOn() { return Get<Zelt::UI::Switches::Switch>("Checkouts/Checkout 1/Money stack/Area/Highlight").IsOn(); }
+    bool AreaSwitchOn() {
+        return Get<Zelt::UI::Switches::Switch>("Checkouts/Checkout 1/Money stack/Area/Highlight").IsOn();
+    }
     static float BodyScale(Engine::Node& bundle) { return bundle.GetComponent<MoneyEntity>()->Body().LocalScale().x; }
 };
 

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "world/player/PlayerSelectableArea.h"
 #include "state/ShelfState.h"
 #include "support/world/WorldRig.h"
 #include "ui/progressbars/ProgressBar.h"
 #include "world/openable/EntityFillOpener.h"
+#include "world/player/PlayerSelectableArea.h"
 
 namespace {
 
@@ -76,8 +75,7 @@ struct PaymentCase {
     const char* PriceText;
 };
 
-class EntityFillOpenerPayments : public EntityFillOpenerTest,
-                                 public ::testing::WithParamInterface<PaymentCase> {};
+class EntityFillOpenerPayments : public EntityFillOpenerTest, public ::testing::WithParamInterface<PaymentCase> {};
 
 TEST_P(EntityFillOpenerPayments, PaysATwentiethOfThePriceAStepAfterTheFirstSecondWhileTheMoneyLasts) {
     const PaymentCase& c = GetParam();

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "control/InputControl.h"
@@ -73,7 +72,8 @@ TEST_P(PlayerMovementTest, TheCharacterWalksAtFullSpeedWhateverTheDeflectionAndR
     EXPECT_EQ(animator.GetBool("IsRun"), c.Runs);
     if (c.Speed > 0.0f) {
         const Engine::Vector3 forward = player.Forward();
-        EXPECT_GT(forward.x * c.Stick.x + forward.z * c.Stick.z, 0.9f * std::sqrt(c.Stick.x * c.Stick.x + c.Stick.z * c.Stick.z))
+        EXPECT_GT(forward.x * c.Stick.x + forward.z * c.Stick.z,
+                  0.9f * std::sqrt(c.Stick.x * c.Stick.x + c.Stick.z * c.Stick.z))
             << "it has turned to where it walks";
     }
 }
@@ -84,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Sticks, PlayerMovementTest,
                                            StickCase{"Slight", true, {-0.1f, 0.0f, -0.1f}, 4.0f, true},
                                            StickCase{"Released", false, {1.0f, 0.0f, 0.0f}, 0.0f, false},
                                            StickCase{"CentredWhileHeld", true, {0.0f, 0.0f, 0.0f}, 0.0f, true}),
-                         [](const ::testing::TestParamInfo<StickCase>& testInfo) { return std::string(testInfo.param.Name); });
+                         [](const ::testing::TestParamInfo<StickCase>& testInfo) {
+                             return std::string(testInfo.param.Name);
+                         });
 
 } // namespace

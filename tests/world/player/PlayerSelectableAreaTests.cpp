@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "world/player/PlayerSelectableArea.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
@@ -11,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "world/player/Player.h"
+#include "world/player/PlayerSelectableArea.h"
 
 namespace {
 
@@ -26,8 +25,8 @@ protected:
 
     void AreaOnSelectionChanged(bool selected) {
         const Player* player = area.Player();
-        log.push_back(std::string(selected ? "+" : "-") + (player == &hero    ? "hero"
-                                                           : player == &twin  ? "twin"
+        log.push_back(std::string(selected ? "+" : "-") + (player == &hero     ? "hero"
+                                                           : player == &twin   ? "twin"
                                                            : player == nullptr ? "none"
                                                                                : "?"));
     }

@@ -1,10 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
-
 #include <unistd.h>
 
 #include "engine/headless/HeadlessDriver.h"
@@ -90,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRoomCase{"EntityWithoutShelf", R"("_productsShelf": "World/Shelves/Shelf 2")", R"("_productsShelf": null)",
                     "World/Building/Sales floor/Shelf 2 visitors", "RoomContentEntity", "_productsShelf"},
         BadRoomCase{"EntityOfAShelfInNoList", R"("World/Shelves/Shelf 2", "World/Shelves/Shelf 3"])",
-                    R"("World/Shelves/Shelf 2"])", "World/Building/Sales floor/Shelf 3 visitors",
-                    "RoomContentEntity", "_productsShelf"},
+                    R"("World/Shelves/Shelf 2"])", "World/Building/Sales floor/Shelf 3 visitors", "RoomContentEntity",
+                    "_productsShelf"},
         BadRoomCase{"EntityWithoutPlace", R"("_id": 1, "_interactionPlace": "./Place")",
                     R"("_id": 1, "_interactionPlace": null)", "World/Building/Sales floor/Shelf 1 visitors",
                     "RoomContentEntity", "_interactionPlace"},

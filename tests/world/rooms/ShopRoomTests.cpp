@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,15 +12,15 @@
 #include "visitors/common/Visitor.h"
 #include "visitors/interactable/common/InteractionPlace.h"
 #include "world/building/Building.h"
+#include "world/money/MoneyStack.h"
 #include "world/products/Product.h"
 #include "world/products/ProductsCreator.h"
-#include "world/shelves/ProductPlace.h"
-#include "world/shelves/ProductsShelf.h"
-#include "world/money/MoneyStack.h"
 #include "world/rooms/ShopRoom.h"
 #include "world/rooms/content/RoomContentEntity.h"
 #include "world/rooms/content/StandardRoomContent.h"
 #include "world/service/ServiceGroup.h"
+#include "world/shelves/ProductPlace.h"
+#include "world/shelves/ProductsShelf.h"
 #include "worlddemo/WorldStandIn.h"
 
 namespace RoomsTests {
@@ -125,15 +124,16 @@ TEST_P(ShelfChoice, TheVisitorIsSentToAStockedShelfOfAMissingKindBeforeAnEmptyOn
     EXPECT_EQ(content->TryAddVisitor(visitor), !c.Expected.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StandardRoomContent, ShelfChoice,
-    ::testing::Values(ChoiceCase{"AnyStockedShelfOfAMissingKind", {4, 4, 4}, {}, 0, {1, 2, 3}},
-                      ChoiceCase{"AStockedShelfBeatsAnEmptyOne", {0, 4, 4}, {2}, 0, {3}},
-                      ChoiceCase{"EmptyShelvesWhenNoStockedOneIsLeft", {0, 4, 0}, {2}, 0, {1, 3}},
-                      ChoiceCase{"NeverAKindItCarries", {4, 4, 4}, {1, 2, 3}, 0, {}},
-                      ChoiceCase{"AClosedShelfIsSkipped", {4, 4, Closed}, {1}, 0, {2}},
-                      ChoiceCase{"ABusyShelfIsSkipped", {4, 4, 4}, {1}, 2, {3}}),
-    [](const ::testing::TestParamInfo<ChoiceCase>& testInfo) { return std::string(testInfo.param.Name); });
+INSTANTIATE_TEST_SUITE_P(StandardRoomContent, ShelfChoice,
+                         ::testing::Values(ChoiceCase{"AnyStockedShelfOfAMissingKind", {4, 4, 4}, {}, 0, {1, 2, 3}},
+                                           ChoiceCase{"AStockedShelfBeatsAnEmptyOne", {0, 4, 4}, {2}, 0, {3}},
+                                           ChoiceCase{"EmptyShelvesWhenNoStockedOneIsLeft", {0, 4, 0}, {2}, 0, {1, 3}},
+                                           ChoiceCase{"NeverAKindItCarries", {4, 4, 4}, {1, 2, 3}, 0, {}},
+                                           ChoiceCase{"AClosedShelfIsSkipped", {4, 4, Closed}, {1}, 0, {2}},
+                                           ChoiceCase{"ABusyShelfIsSkipped", {4, 4, 4}, {1}, 2, {3}}),
+                         [](const ::testing::TestParamInfo<ChoiceCase>& testInfo) {
+                             return std::string(testInfo.param.Name);
+                         });
 
 TEST_F(ShopRoomScene, AClosedShelfBecomesChoosableTheMomentItOpens) {
     Start({4, 4, Closed});
@@ -202,8 +202,7 @@ TEST_P(FloorVisits, AVisitorLeavesTheFloorAfterItsVisitsWithOneKindFromEachShelf
 }
 
 INSTANTIATE_TEST_SUITE_P(StandardRoomContent, FloorVisits,
-                         ::testing::Values(VisitsCase{1, 1}, VisitsCase{2, 2}, VisitsCase{3, 3},
-                                           VisitsCase{5, 3}),
+                         ::testing::Values(VisitsCase{1, 1}, VisitsCase{2, 2}, VisitsCase{3, 3}, VisitsCase{5, 3}),
                          [](const ::testing::TestParamInfo<VisitsCase>& testInfo) {
                              return "Target" + std::to_string(testInfo.param.Target);
                          });

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "monetisation/Purchases.h"
@@ -8,9 +7,9 @@
 #include "visitors/common/Visitor.h"
 #include "world/money/MoneyStack.h"
 #include "world/service/CheckoutCounter.h"
+#include "world/service/QueueServicePoint.h"
 #include "world/service/ServiceGroup.h"
 #include "world/service/ServicePlace.h"
-#include "world/service/QueueServicePoint.h"
 
 namespace CheckoutTests {
 namespace {
@@ -40,8 +39,8 @@ TEST_P(CheckoutScenario, AVisitorIsServedPaysAndThePlayerCollectsTheMoney) {
 
     Visitor& visitor = SpawnVisitor({-4.0f, 0.0f, 6.0f}, {1, 2, 2});
     ASSERT_TRUE(group->TryAddVisitor(visitor)) << "an open checkout with room must take a visitor";
-    Game::GameWorld::Service::ServicePoint& point = Get<Game::GameWorld::Service::QueueServicePoint>(
-        "Checkouts/Checkout 1/Service point");
+    Game::GameWorld::Service::ServicePoint& point =
+        Get<Game::GameWorld::Service::QueueServicePoint>("Checkouts/Checkout 1/Service point");
     ASSERT_TRUE(RunUntil([&] { return point.IsReached(); }, 20.0)) << "the visitor must reach the head of the queue";
     Run(1.0);
     EXPECT_FALSE(PlaceState().Timer().IsActive()) << "nobody at the counter: no service";

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 
@@ -144,7 +143,8 @@ TEST_P(FaultyCheckoutData, NamesTheFileTheNodeAndTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FaultyCheckoutData,
     ::testing::Values(FaultCase{"UnknownId", "\"_id\": 1,", "\"_id\": 9,", "Checkouts/Checkout 1", "_id"},
-                      FaultCase{"NoColumns", "\"x\": 2,", "\"x\": 0,", "Checkouts/Checkout 1/Money stack", "_maxCounts"},
+                      FaultCase{"NoColumns", "\"x\": 2,", "\"x\": 0,", "Checkouts/Checkout 1/Money stack",
+                                "_maxCounts"},
                       FaultCase{"NoRows", "\"z\": 3}", "\"z\": 0}", "Checkouts/Checkout 1/Money stack", "_maxCounts"}),
     [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 

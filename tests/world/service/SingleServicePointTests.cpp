@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "engine/core/Errors.h"
@@ -22,9 +21,10 @@ class SingleSpot : public CheckoutScene {
 protected:
     void SetUp() override {
         CheckoutScene::SetUp();
-        LoadAndInit(OpenPlace(), EditedScene({{R"({"type": "QueueServicePoint", "fields": {"_queue": "../Queue"}}]})",
-                                               R"({"type": "SingleServicePoint", "fields": {"_interactionPoint": "./Spot"}}], )"
-                                               R"("children": [{"name": "Spot", "components": [{"type": "InspectionPoint"}]}]})"}}));
+        LoadAndInit(OpenPlace(),
+                    EditedScene({{R"({"type": "QueueServicePoint", "fields": {"_queue": "../Queue"}}]})",
+                                  R"({"type": "SingleServicePoint", "fields": {"_interactionPoint": "./Spot"}}], )"
+                                  R"("children": [{"name": "Spot", "components": [{"type": "InspectionPoint"}]}]})"}}));
     }
 
     SingleServicePoint& Point() { return Get<SingleServicePoint>("Checkouts/Checkout 1/Service point"); }

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,8 +56,8 @@ protected:
         Game::Core::DesignData design = WorldRig::SmallDesign();
         design.ServicePlaces.push_back({.Id = 1, .OpenPrice = placePrice, .TargetShelfId = 1});
         design.Cashiers.push_back({.Id = 1, .Name = "Mia", .Icon = "", .TargetServicePlaceId = 1, .HirePrice = 10.0});
-        Game::Core::WorldStateData start = WorldDemo::WorldStandIn::NewGame(100.0, {}, isHired ? std::vector<int>{1}
-                                                                                                 : std::vector<int>{});
+        Game::Core::WorldStateData start =
+            WorldDemo::WorldStandIn::NewGame(100.0, {}, isHired ? std::vector<int>{1} : std::vector<int>{});
         world->Build(Engine::SceneFiles::FileOf(ScenePath), start, design);
     }
 
@@ -120,9 +119,8 @@ TEST_P(CashierHiring, TheCashierAppearsOnceItsCheckoutIsOpenAndItIsHiredAndKeeps
     const HireCase& c = GetParam();
     Rebuild(c.PlacePrice, c.IsHiredAtStart);
     int selectRaises = 0;
-    const Engine::EventHandle handle = Counter().SelectChanged().Add([&](bool isSelected) {
-        selectRaises += isSelected ? 1 : -100;
-    });
+    const Engine::EventHandle handle =
+        Counter().SelectChanged().Add([&](bool isSelected) { selectRaises += isSelected ? 1 : -100; });
     const auto expectStaffed = [&](bool staffed, const char* when) {
         EXPECT_EQ(Control().Figure() != nullptr, staffed) << when;
         EXPECT_EQ(CashierFigures(), staffed ? 1 : 0) << when;
@@ -139,12 +137,12 @@ TEST_P(CashierHiring, TheCashierAppearsOnceItsCheckoutIsOpenAndItIsHiredAndKeeps
     Counter().SelectChanged().Remove(handle);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CashierHiring,
-    ::testing::Values(HireCase{"HiredInTheSave", 0.0, true, true, true, true},
-                      HireCase{"HiredAtAnOpenCheckout", 0.0, false, false, true, true},
-                      HireCase{"HiredAtAClosedCheckoutWaitsForTheOpening", 50.0, false, false, false, true}),
-    [](const auto& testInfo) { return std::string(testInfo.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CashierHiring,
+                         ::testing::Values(HireCase{"HiredInTheSave", 0.0, true, true, true, true},
+                                           HireCase{"HiredAtAnOpenCheckout", 0.0, false, false, true, true},
+                                           HireCase{"HiredAtAClosedCheckoutWaitsForTheOpening", 50.0, false, false,
+                                                    false, true}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(CashierTest, RebuildingSendsTheFigureBackAndTheCounterFollowsThePlayerAgain) {
     ASSERT_TRUE(Counter().IsSelected());

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 
@@ -88,18 +87,20 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, StaffBadData,
     ::testing::Values(
         StaffFault{"CashierIdOfNoRecord", "Checkout.json", R"("_id": 1, "_checkoutCounter": "..")",
-                   R"("_id": 9, "_checkoutCounter": "..")", "Checkouts/Checkout 1/Counter/Cashier control", "CashierControl",
-                   "_id"},
-        StaffFault{"CashierWithoutCounter", "Checkout.json", R"("_checkoutCounter": "..")", R"("_checkoutCounter": null)",
-                   "Checkouts/Checkout 1/Counter/Cashier control", "CashierControl", "_checkoutCounter"},
+                   R"("_id": 9, "_checkoutCounter": "..")", "Checkouts/Checkout 1/Counter/Cashier control",
+                   "CashierControl", "_id"},
+        StaffFault{"CashierWithoutCounter", "Checkout.json", R"("_checkoutCounter": "..")",
+                   R"("_checkoutCounter": null)", "Checkouts/Checkout 1/Counter/Cashier control", "CashierControl",
+                   "_checkoutCounter"},
         StaffFault{"CashierLookThatIsNoCashier", "Checkout.json", R"(["World/Cashier", "World/Cashier2"])",
                    R"(["World/StockClerk"])", "Cashiers", "CashiersCreator", "_cashierTemplates"},
-        StaffFault{"ClerkWithoutARack", "StockClerks.json",
-                   R"(["World/Racks/Rack apples", "World/Racks/Rack bread"])", R"(["World/Racks/Rack bread"])",
-                   "World/Stock clerks", "StockClerkControlCollection", "_storageCollection"},
+        StaffFault{"ClerkWithoutARack", "StockClerks.json", R"(["World/Racks/Rack apples", "World/Racks/Rack bread"])",
+                   R"(["World/Racks/Rack bread"])", "World/Stock clerks", "StockClerkControlCollection",
+                   "_storageCollection"},
         StaffFault{"ClerkWithoutAShelf", "StockClerks.json",
                    R"(["World/Shelves/Shelf 1", "World/Shelves/Shelf 2", "World/Shelves/Shelf 3"])",
-                   R"(["World/Shelves/Shelf 2"])", "World/Stock clerks", "StockClerkControlCollection", "_shelfCollection"},
+                   R"(["World/Shelves/Shelf 2"])", "World/Stock clerks", "StockClerkControlCollection",
+                   "_shelfCollection"},
         StaffFault{"RackWithoutLoadPoint", "StockClerks.json",
                    R"("_staffLoadPoint": "World/Racks/Rack bread/Load point")", R"("_staffLoadPoint": null)",
                    "World/Racks/Rack bread", "ProductsStorage", "_staffLoadPoint"},

@@ -9,12 +9,8 @@ BoosterValue::BoosterValue(Zelt::Common::Values::IValue<double>& baseValue, bool
     SetValue(_baseValue->Value());
 }
 
-BoosterValue::~BoosterValue() {
-    _baseValue->ValueChanged().Remove<&BoosterValue::BaseValueOnValueChanged>(this);
-}
+BoosterValue::~BoosterValue() { _baseValue->ValueChanged().Remove<&BoosterValue::BaseValueOnValueChanged>(this); }
 
-void BoosterValue::BaseValueOnValueChanged(double value) {
-    SetValue(value);
-}
+void BoosterValue::BaseValueOnValueChanged(double value) { SetValue(value); }
 
 } // namespace Zelt::Boosters::Common

@@ -13,8 +13,6 @@ IncrementalBooster::~IncrementalBooster() {
     _increment->ValueChanged().Remove<&IncrementalBooster::IncrementOnValueChanged>(this);
 }
 
-void IncrementalBooster::IncrementOnValueChanged(double value) {
-    SetValue(value);
-}
+void IncrementalBooster::IncrementOnValueChanged(double value) { SetValue(value); }
 
 } // namespace Zelt::Boosters::Common

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/boosters/IBoosterGroup.h"
-
 #include <memory>
 #include <vector>
+
+#include "common/boosters/IBoosterGroup.h"
 
 namespace Zelt::Boosters::Groups {
 

@@ -5,8 +5,7 @@ namespace Zelt::Boosters::Groups {
 MixedBoosterGroup::MixedBoosterGroup()
     : _ownFoldingBoosterGroup(std::make_unique<Groups::FoldingBoosterGroup>()),
       _ownMultiplyBoosterGroup(std::make_unique<Groups::MultiplyBoosterGroup>()),
-      _foldingBoosterGroup(_ownFoldingBoosterGroup.get()),
-      _multiplyBoosterGroup(_ownMultiplyBoosterGroup.get()) {
+      _foldingBoosterGroup(_ownFoldingBoosterGroup.get()), _multiplyBoosterGroup(_ownMultiplyBoosterGroup.get()) {
     Subscribe();
 }
 
@@ -18,8 +17,7 @@ MixedBoosterGroup::MixedBoosterGroup(Groups::FoldingBoosterGroup& foldingBooster
 
 MixedBoosterGroup::~MixedBoosterGroup() {
     _foldingBoosterGroup->ValueChanged().Remove<&MixedBoosterGroup::FoldingBoosterGroupOnValueChanged>(this);
-    _multiplyBoosterGroup->ValueChanged().Remove<&MixedBoosterGroup::MultiplyBoosterGroupOnValueChanged>(
-        this);
+    _multiplyBoosterGroup->ValueChanged().Remove<&MixedBoosterGroup::MultiplyBoosterGroupOnValueChanged>(this);
 }
 
 void MixedBoosterGroup::Subscribe() {
@@ -28,13 +26,9 @@ void MixedBoosterGroup::Subscribe() {
     Recalculate();
 }
 
-void MixedBoosterGroup::FoldingBoosterGroupOnValueChanged(double) {
-    Recalculate();
-}
+void MixedBoosterGroup::FoldingBoosterGroupOnValueChanged(double) { Recalculate(); }
 
-void MixedBoosterGroup::MultiplyBoosterGroupOnValueChanged(double) {
-    Recalculate();
-}
+void MixedBoosterGroup::MultiplyBoosterGroupOnValueChanged(double) { Recalculate(); }
 
 void MixedBoosterGroup::Recalculate() {
     _value = _foldingBoosterGroup->Value() * _multiplyBoosterGroup->Value();

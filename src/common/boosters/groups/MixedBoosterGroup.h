@@ -1,10 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "common/boosters/IBooster.h"
 #include "common/boosters/groups/FoldingBoosterGroup.h"
 #include "common/boosters/groups/MultiplyBoosterGroup.h"
-
-#include <memory>
 
 namespace Zelt::Boosters::Groups {
 

@@ -7,10 +7,10 @@ namespace Zelt::Common::Values::Changeable {
 
 // A VariableDoubleValue that also reports each change as (last, current) through Changed, so
 // that a running total can follow it without recomputing from scratch.
-template <typename T> class ChangeableDoubleValue : public VariableDoubleValue<T> {
+template <typename T>
+class ChangeableDoubleValue : public VariableDoubleValue<T> {
 public:
-    explicit ChangeableDoubleValue(T& baseValue)
-        : VariableDoubleValue<T>(baseValue), _lastValue(baseValue.Value()) {}
+    explicit ChangeableDoubleValue(T& baseValue) : VariableDoubleValue<T>(baseValue), _lastValue(baseValue.Value()) {}
 
     Delegates::ValueChangedSource& Changed() { return _changed; }
 

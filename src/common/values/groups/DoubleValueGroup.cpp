@@ -46,8 +46,6 @@ void DoubleValueGroup::Recalculate() {
     _valueChanged.Raise(_value);
 }
 
-void DoubleValueGroup::ValueOnValueChanged(double) {
-    Recalculate();
-}
+void DoubleValueGroup::ValueOnValueChanged(double) { Recalculate(); }
 
 } // namespace Zelt::Common::Values::Groups

@@ -7,9 +7,7 @@ namespace Zelt::Common::Values::Groups {
 IntValueGroup::IntValueGroup(std::unique_ptr<IMatchGroup<int>> matchGroup)
     : IntValue(0), _matchGroup(std::move(matchGroup)) {}
 
-IntValueGroup::~IntValueGroup() {
-    Destroy();
-}
+IntValueGroup::~IntValueGroup() { Destroy(); }
 
 IntValueGroup& IntValueGroup::Add(IValue<int>& value, bool isRecalculate) {
     _values.push_back(&value);
@@ -20,9 +18,7 @@ IntValueGroup& IntValueGroup::Add(IValue<int>& value, bool isRecalculate) {
     return *this;
 }
 
-void IntValueGroup::Recalculate() {
-    SetValue(_matchGroup->Recalculate(_values));
-}
+void IntValueGroup::Recalculate() { SetValue(_matchGroup->Recalculate(_values)); }
 
 void IntValueGroup::Destroy() {
     for (IValue<int>* value : _values) {
@@ -31,8 +27,6 @@ void IntValueGroup::Destroy() {
     _values.clear();
 }
 
-void IntValueGroup::ValueOnValueChanged(int) {
-    Recalculate();
-}
+void IntValueGroup::ValueOnValueChanged(int) { Recalculate(); }
 
 } // namespace Zelt::Common::Values::Groups

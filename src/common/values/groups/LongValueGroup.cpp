@@ -22,12 +22,8 @@ LongValueGroup& LongValueGroup::Add(IValue<std::int64_t>& value, bool isRecalcul
     return *this;
 }
 
-void LongValueGroup::Recalculate() {
-    SetValue(_matchGroup->Recalculate(_values));
-}
+void LongValueGroup::Recalculate() { SetValue(_matchGroup->Recalculate(_values)); }
 
-void LongValueGroup::ValueOnValueChanged(std::int64_t) {
-    Recalculate();
-}
+void LongValueGroup::ValueOnValueChanged(std::int64_t) { Recalculate(); }
 
 } // namespace Zelt::Common::Values::Groups

@@ -2,7 +2,6 @@
 
 #include "common/values/DoubleToInt.h"
 
-
 namespace Zelt::Common::Values::Wrappers {
 
 DoubleToIntValueWrapper::DoubleToIntValueWrapper(IValue<double>& value) : _source(&value) {

@@ -44,8 +44,6 @@ void CenteredWindowAnimation::Close(std::function<void()> callback) {
     Play(move.SetTarget(this).OnComplete(Finish(std::move(callback), true)));
 }
 
-void CenteredWindowAnimation::InstanceClose(std::function<void()>) {
-    throw Engine::NotImplementedError();
-}
+void CenteredWindowAnimation::InstanceClose(std::function<void()>) { throw Engine::NotImplementedError(); }
 
 } // namespace Zelt::UI::Windows::Animations

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/scene/Node.h"
-#include "engine/scene/Node.h"
 #include "engine/serialization/Fields.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/windows/animations/PanelTweens.h"

@@ -13,10 +13,9 @@ namespace Game::Interactable::Common {
 
 // Something a room offers visitors: open or not, with the interaction place where they stand.
 template <typename E>
-concept PlaceEntityPointer =
-    std::convertible_to<E, Zelt::Common::IOpenable*> && requires(E entity) {
-        { entity->GetInteractionPlace() } -> std::convertible_to<const IInteractionPlace*>;
-    };
+concept PlaceEntityPointer = std::convertible_to<E, Zelt::Common::IOpenable*> && requires(E entity) {
+    { entity->GetInteractionPlace() } -> std::convertible_to<const IInteractionPlace*>;
+};
 
 // The number of visitor places that are open in a room: the place counts of the open
 // entities' interaction places, plus an additional number (a waiting area's places). It
@@ -32,7 +31,7 @@ public:
     explicit InteractionPlaceCounter(std::vector<Entry> collection);
     // Any range of entity pointers with GetInteractionPlace() (the room content entities).
     template <std::ranges::input_range R>
-        requires PlaceEntityPointer<std::ranges::range_value_t<R>>
+    requires PlaceEntityPointer<std::ranges::range_value_t<R>>
     explicit InteractionPlaceCounter(const R& entities) : InteractionPlaceCounter(EntriesOf(entities)) {}
     ~InteractionPlaceCounter() override;
     InteractionPlaceCounter(const InteractionPlaceCounter&) = delete;

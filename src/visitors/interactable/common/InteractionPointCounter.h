@@ -18,10 +18,10 @@ public:
     explicit InteractionPointCounter(std::vector<Zelt::Common::IOpenable*> collection);
     // Any range of point pointers (std::vector<WaitPoint*>, ...).
     template <std::ranges::input_range R>
-        requires std::convertible_to<std::ranges::range_value_t<R>, Zelt::Common::IOpenable*>
-    explicit InteractionPointCounter(const R& points)
-        : InteractionPointCounter(std::vector<Zelt::Common::IOpenable*>(std::ranges::begin(points),
-                                                                        std::ranges::end(points))) {}
+    requires std::convertible_to<std::ranges::range_value_t<R>,
+                                 Zelt::Common::IOpenable*> explicit InteractionPointCounter(const R& points)
+        : InteractionPointCounter(
+              std::vector<Zelt::Common::IOpenable*>(std::ranges::begin(points), std::ranges::end(points))) {}
     ~InteractionPointCounter() override;
     InteractionPointCounter(const InteractionPointCounter&) = delete;
     InteractionPointCounter& operator=(const InteractionPointCounter&) = delete;

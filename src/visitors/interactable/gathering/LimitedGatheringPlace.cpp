@@ -73,8 +73,8 @@ void LimitedGatheringPlace::FreeVisitorsInArea() {
     }
 }
 
-Zelt::Time::Timer::TimerTicker* LimitedGatheringPlace::FindTicker(
-    const Engine::WeakRef<Zelt::Time::Timer::TimerTicker>& designed) const {
+Zelt::Time::Timer::TimerTicker*
+LimitedGatheringPlace::FindTicker(const Engine::WeakRef<Zelt::Time::Timer::TimerTicker>& designed) const {
     if (Zelt::Time::Timer::TimerTicker* ticker = designed.Get()) {
         return ticker;
     }

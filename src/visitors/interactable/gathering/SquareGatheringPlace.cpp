@@ -53,8 +53,8 @@ bool SquareGatheringPlace::Contains(Engine::Vector3 position) const {
     // The corners are taken in either order, so a rectangle laid out mirrored still works.
     const Engine::Vector3 a = _topLeftPoint->Position();
     const Engine::Vector3 b = _bottomRightPoint->Position();
-    return position.x >= std::min(a.x, b.x) && position.x <= std::max(a.x, b.x) &&
-           position.z >= std::min(a.z, b.z) && position.z <= std::max(a.z, b.z);
+    return position.x >= std::min(a.x, b.x) && position.x <= std::max(a.x, b.x) && position.z >= std::min(a.z, b.z) &&
+           position.z <= std::max(a.z, b.z);
 }
 
 } // namespace Game::Interactable::Gathering

@@ -14,8 +14,8 @@ void Queue::Describe(Engine::Fields<Queue>& f) { f.Field("_points", &Queue::_poi
 
 void Queue::Awake() {
     // An empty entry would be a hole in the row: leave it out rather than fail on every step.
-    const auto empty = std::remove_if(_points.begin(), _points.end(),
-                                      [](const Engine::WeakRef<QueuePoint>& point) { return !point; });
+    const auto empty =
+        std::remove_if(_points.begin(), _points.end(), [](const Engine::WeakRef<QueuePoint>& point) { return !point; });
     if (empty != _points.end()) {
         Engine::Log::Error("The queue '" + GetNode().Name() + "' has empty entries in _points; they are left out.");
         _points.erase(empty, _points.end());

@@ -13,8 +13,8 @@ namespace Game::Interactable::Queueable {
 void QueueGroup::Describe(Engine::Fields<QueueGroup>& f) { f.Field("_queues", &QueueGroup::_queues); }
 
 void QueueGroup::Awake() {
-    const auto empty = std::remove_if(_queues.begin(), _queues.end(),
-                                      [](const Engine::WeakRef<Queue>& queue) { return !queue; });
+    const auto empty =
+        std::remove_if(_queues.begin(), _queues.end(), [](const Engine::WeakRef<Queue>& queue) { return !queue; });
     if (empty != _queues.end()) {
         Engine::Log::Error("The queue group '" + GetNode().Name() +
                            "' has empty entries in _queues; they are left out.");

@@ -22,8 +22,6 @@ void Room::SetIsBusy(bool isBusy) {
     _busyChanged.Raise(isBusy);
 }
 
-Interactable::Common::IVisitorAdditive* Room::GetSalesFloor() const {
-    return _content.Get();
-}
+Interactable::Common::IVisitorAdditive* Room::GetSalesFloor() const { return _content.Get(); }
 
 } // namespace Game::GameWorld::Rooms::Common

@@ -32,18 +32,19 @@ void RoomContent::CollectEntities() {
     for (std::size_t i = 0; i < _interactionPlaces.size(); ++i) {
         RoomContentEntity* entity = _interactionPlaces[i].Get();
         if (entity == nullptr) {
-            throw WorldDataError(*this, "_interactionPlaces", "entry " + std::to_string(i) + " names no room content entity");
+            throw WorldDataError(*this, "_interactionPlaces",
+                                 "entry " + std::to_string(i) + " names no room content entity");
         }
         if (std::find(found.begin(), found.end(), entity) != found.end()) {
             throw WorldDataError(*this, "_interactionPlaces",
-                                  "the entity \"" + entity->GetNode().Name() + "\" is listed twice");
+                                 "the entity \"" + entity->GetNode().Name() + "\" is listed twice");
         }
         // A scene frees its root nodes one after the other; the content lets go of its entities
         // when it goes, so they must not be freed before it.
         if (&RootOf(entity->GetNode()) != &RootOf(GetNode())) {
             throw WorldDataError(*this, "_interactionPlaces",
-                                  "the entity \"" + entity->GetNode().Name() + "\" is not under the root node \"" +
-                                      RootOf(GetNode()).Name() + "\" of the content");
+                                 "the entity \"" + entity->GetNode().Name() + "\" is not under the root node \"" +
+                                     RootOf(GetNode()).Name() + "\" of the content");
         }
         entity->CheckData();
         found.push_back(entity);

@@ -37,7 +37,7 @@ void RoomContentEntity::CheckData() const {
     }
     if (!shelf->IsInit()) {
         throw WorldDataError(*this, "_productsShelf",
-                              "the shelf \"" + shelf->GetNode().Name() + "\" is in no shelf list, so it has no state");
+                             "the shelf \"" + shelf->GetNode().Name() + "\" is in no shelf list, so it has no state");
     }
 }
 

@@ -52,9 +52,9 @@ void StandardRoomContent::Init(Core::VisitorsInsideState& visitorsInside) {
     Destroy();
     if (_countPlacesToVisit.x < 1 || _countPlacesToVisit.y < _countPlacesToVisit.x) {
         throw WorldDataError(*this, "_countPlacesToVisit",
-                              "needs 1 <= x <= y (the fewest and the most shelves a visitor visits), but x is " +
-                                  std::to_string(_countPlacesToVisit.x) + " and y is " +
-                                  std::to_string(_countPlacesToVisit.y));
+                             "needs 1 <= x <= y (the fewest and the most shelves a visitor visits), but x is " +
+                                 std::to_string(_countPlacesToVisit.x) + " and y is " +
+                                 std::to_string(_countPlacesToVisit.y));
     }
     CollectEntities();
     _visitorsInside = &visitorsInside;

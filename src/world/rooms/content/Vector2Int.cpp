@@ -4,6 +4,8 @@
 
 namespace Game::GameWorld::Rooms::Content {
 
-void Vector2Int::Describe(Engine::RecordFields<Vector2Int>& f) { f.Field("x", &Vector2Int::x).Field("y", &Vector2Int::y); }
+void Vector2Int::Describe(Engine::RecordFields<Vector2Int>& f) {
+    f.Field("x", &Vector2Int::x).Field("y", &Vector2Int::y);
+}
 
 } // namespace Game::GameWorld::Rooms::Content

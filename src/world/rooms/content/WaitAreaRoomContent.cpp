@@ -69,9 +69,9 @@ bool WaitAreaRoomContent::IsFree() const {
         return false;
     }
     return !area->IsFull() || std::any_of(_entities.begin(), _entities.end(), [](const RoomContentEntity* entity) {
-               const Interactable::Common::InteractionPlace* place = entity->GetInteractionPlace();
-               return entity->IsOpen() && place != nullptr && !place->IsBusy();
-           });
+        const Interactable::Common::InteractionPlace* place = entity->GetInteractionPlace();
+        return entity->IsOpen() && place != nullptr && !place->IsBusy();
+    });
 }
 
 int WaitAreaRoomContent::GetFreePlacesCount() const { return std::max(0, PlaceCount() - VisitorCount()); }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "core/tools/batching/StandardGroupToBatching.h"
@@ -55,7 +54,8 @@ TEST_F(StaticBatching, TheCombinerMarksItsObjectsInPlaceAndForgetsTheList) {
     EXPECT_EQ(shelf.GetComponent<StaticBatchMember>()->Root(), &combinerNode);
     EXPECT_EQ(board.GetComponent<StaticBatchMember>()->Root(), &combinerNode);
     EXPECT_EQ(box.GetComponents<StaticBatchMember>().size(), 1u);
-    EXPECT_EQ(box.GetComponent<StaticBatchMember>()->Root(), &earlierRoot) << "a node already batched stays in its batch";
+    EXPECT_EQ(box.GetComponent<StaticBatchMember>()->Root(), &earlierRoot)
+        << "a node already batched stays in its batch";
     EXPECT_EQ(board.Parent(), &frame) << "combining must not move nodes in the hierarchy";
     EXPECT_TRUE(combiner.Objects().empty()) << "the combiner must drop its list";
 }

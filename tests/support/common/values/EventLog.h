@@ -12,7 +12,8 @@ namespace TestSupport {
 // the order across several events. Declare the log before the objects it watches.
 class EventLog {
 public:
-    template <typename... Args> void Watch(Engine::EventSource<Args...>& source, std::string name) {
+    template <typename... Args>
+    void Watch(Engine::EventSource<Args...>& source, std::string name) {
         source.Add([this, name](Args... args) { _entries.push_back(Format(name, args...)); });
     }
 
@@ -26,7 +27,8 @@ public:
     const std::vector<std::string>& Entries() const { return _entries; }
 
 private:
-    template <typename... Args> static std::string Format(const std::string& name, const Args&... args) {
+    template <typename... Args>
+    static std::string Format(const std::string& name, const Args&... args) {
         std::ostringstream text;
         text << std::boolalpha << name << "(";
         const char* separator = "";

@@ -7,9 +7,7 @@
 
 namespace CryptoTest {
 
-inline std::vector<std::uint8_t> Bytes(std::string_view text) {
-    return {text.begin(), text.end()};
-}
+inline std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
 inline std::vector<std::uint8_t> FromHex(std::string_view hex) {
     auto nibble = [](char c) -> std::uint8_t {

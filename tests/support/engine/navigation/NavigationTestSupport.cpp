@@ -31,8 +31,7 @@ void LoadTestLevel(Engine::Scene& scene) {
 
 bool ReportsArrival(const Engine::NavMeshAgent& agent) {
     const float remaining = agent.RemainingDistance();
-    return !agent.PathPending() && std::isfinite(remaining) &&
-           remaining - agent.StoppingDistance() <= FLT_TRUE_MIN &&
+    return !agent.PathPending() && std::isfinite(remaining) && remaining - agent.StoppingDistance() <= FLT_TRUE_MIN &&
            agent.PathStatus() == Engine::NavMeshPathStatus::PathComplete;
 }
 

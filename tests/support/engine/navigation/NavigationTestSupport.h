@@ -20,8 +20,8 @@ constexpr Engine::Vector3 StreetWest{-8.0f, 0.0f, -12.0f};
 constexpr Engine::Vector3 StreetEast{8.0f, 0.0f, -12.0f};
 constexpr Engine::Vector3 StreetAtDoor{0.0f, 0.0f, -12.0f};
 constexpr Engine::Vector3 InsideDoor{0.0f, 0.0f, -5.0f};
-constexpr Engine::Vector3 AisleWest{-3.0f, 0.0f, -1.0f};  // between shelves 1 and 2
-constexpr Engine::Vector3 AisleEast{1.0f, 0.0f, -1.0f};   // between shelves 2 and 3
+constexpr Engine::Vector3 AisleWest{-3.0f, 0.0f, -1.0f}; // between shelves 1 and 2
+constexpr Engine::Vector3 AisleEast{1.0f, 0.0f, -1.0f};  // between shelves 2 and 3
 constexpr Engine::Vector3 Shelf2Center{-1.0f, 0.0f, -1.0f};
 constexpr Engine::Vector3 Storage{-3.0f, 0.0f, 5.0f};
 constexpr Engine::Vector3 Lawn{15.0f, 0.0f, 3.0f};

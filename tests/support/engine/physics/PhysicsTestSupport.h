@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,29 +24,25 @@ namespace PhysicsTests {
 // Frames as long as one physics step, so that every frame runs exactly one.
 constexpr double StepSeconds = 0.02;
 
-inline ::testing::AssertionResult Near(Engine::Vector3 actual, Engine::Vector3 expected,
-                                       float tolerance = 1e-4f) {
+inline ::testing::AssertionResult Near(Engine::Vector3 actual, Engine::Vector3 expected, float tolerance = 1e-4f) {
     if ((actual - expected).Magnitude() <= tolerance) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure()
-           << "got (" << actual.x << ", " << actual.y << ", " << actual.z << "), expected (" << expected.x
-           << ", " << expected.y << ", " << expected.z << ")";
+    return ::testing::AssertionFailure() << "got (" << actual.x << ", " << actual.y << ", " << actual.z
+                                         << "), expected (" << expected.x << ", " << expected.y << ", " << expected.z
+                                         << ")";
 }
 
 // Writes what a trigger reports as "+Other" (entered) and "-Other" (exited), by the other
 // collider's node name. Unsubscribes when destroyed, while the trigger is still alive.
 class TriggerJournal {
 public:
-    explicit TriggerJournal(Engine::Collider& trigger, std::vector<std::string>& entries,
-                            std::string prefix = "")
+    explicit TriggerJournal(Engine::Collider& trigger, std::vector<std::string>& entries, std::string prefix = "")
         : _trigger(&trigger) {
-        _entered = trigger.TriggerEntered().Add([&entries, prefix](Engine::Collider& other) {
-            entries.push_back(prefix + "+" + other.GetNode().Name());
-        });
-        _exited = trigger.TriggerExited().Add([&entries, prefix](Engine::Collider& other) {
-            entries.push_back(prefix + "-" + other.GetNode().Name());
-        });
+        _entered = trigger.TriggerEntered().Add(
+            [&entries, prefix](Engine::Collider& other) { entries.push_back(prefix + "+" + other.GetNode().Name()); });
+        _exited = trigger.TriggerExited().Add(
+            [&entries, prefix](Engine::Collider& other) { entries.push_back(prefix + "-" + other.GetNode().Name()); });
     }
     ~TriggerJournal() {
         if (Engine::Collider* trigger = _trigger.Get()) {

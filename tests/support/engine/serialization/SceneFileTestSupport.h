@@ -113,6 +113,7 @@ private:
 
 template <>
 struct Engine::EnumNames<SceneFileTests::Side> {
-    static constexpr Engine::EnumName<SceneFileTests::Side> Table[] = {
-        {"Left", SceneFileTests::Side::Left}, {"Right", SceneFileTests::Side::Right}, {"Back", SceneFileTests::Side::Back}};
+    static constexpr Engine::EnumName<SceneFileTests::Side> Table[] = {{"Left", SceneFileTests::Side::Left},
+                                                                       {"Right", SceneFileTests::Side::Right},
+                                                                       {"Back", SceneFileTests::Side::Back}};
 };

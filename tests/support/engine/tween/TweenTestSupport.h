@@ -1,8 +1,7 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -25,8 +24,8 @@ inline ::testing::AssertionResult Near(Engine::Vector3 actual, Engine::Vector3 e
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "got (" << actual.x << ", " << actual.y << ", " << actual.z
-                                         << "), expected (" << expected.x << ", " << expected.y << ", "
-                                         << expected.z << ")";
+                                         << "), expected (" << expected.x << ", " << expected.y << ", " << expected.z
+                                         << ")";
 }
 
 inline ::testing::AssertionResult Near(Engine::Quaternion actual, Engine::Quaternion expected) {

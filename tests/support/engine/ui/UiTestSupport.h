@@ -1,8 +1,7 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "engine/headless/HeadlessDriver.h"
@@ -16,7 +15,8 @@ namespace UiTests {
 
 inline ::testing::AssertionResult Near(Engine::UiRect actual, Engine::UiRect expected, float tolerance = 1e-3f) {
     if (std::abs(actual.x - expected.x) <= tolerance && std::abs(actual.y - expected.y) <= tolerance &&
-        std::abs(actual.width - expected.width) <= tolerance && std::abs(actual.height - expected.height) <= tolerance) {
+        std::abs(actual.width - expected.width) <= tolerance &&
+        std::abs(actual.height - expected.height) <= tolerance) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "got rect (x " << actual.x << ", y " << actual.y << ", w " << actual.width

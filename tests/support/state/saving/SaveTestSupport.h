@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include <span>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/core/DateTime.h"
@@ -68,8 +67,9 @@ inline GameInfoStateData FullRecord() {
     using namespace Game::Core;
     GameInfoStateData data;
     data.IsNew = false;
-    data.SystemInfo = {1, false, "0f8fad5b-d9cb-469f-a165-70867728950e", "Гросер №1", FileTime(2026, 3, 4, 5, 6, 7),
-                       987654, true, 60, 4321};
+    data.SystemInfo = {
+        1,  false, "0f8fad5b-d9cb-469f-a165-70867728950e", "Гросер №1", FileTime(2026, 3, 4, 5, 6, 7), 987654, true,
+        60, 4321};
     data.Settings = {true, 30, true, false, {true, false, true}, false, 7};
     data.TutorialInfo.IsTutorialCompleted = true;
     data.World.Currency.Gems = 250;

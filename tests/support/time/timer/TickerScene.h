@@ -14,8 +14,7 @@ namespace TimerTests {
 // clock that moves with the frames.
 struct TickerScene {
     explicit TickerScene(std::int64_t utcOffsetSeconds = 0)
-        : driver(Engine::DateTime::FromDate(2026, 1, 1, 12, 0, 0, Engine::DateTimeKind::Utc),
-                 utcOffsetSeconds),
+        : driver(Engine::DateTime::FromDate(2026, 1, 1, 12, 0, 0, Engine::DateTimeKind::Utc), utcOffsetSeconds),
           scene(driver.Scenes().CreateScene("Timers")), tickerNode(scene.CreateNode("Ticker")),
           ticker(tickerNode.AddComponent<Zelt::Time::Timer::TimerTicker>()) {
         ticker.SetActive(true);

@@ -29,7 +29,8 @@ Game::Visitors::VisitorSender& FlowStreetTest::MakeSender(double flow) {
     for (const std::string& name : _endWays) {
         ends += (ends.empty() ? "\"" : ", \"") + name + "\"";
     }
-    Streets = &Add<Game::Ways::AdvancedWayGroup>("Streets", R"({"_spawnWays": ["Sidewalk"], "_endWays": [)" + ends + "]}");
+    Streets =
+        &Add<Game::Ways::AdvancedWayGroup>("Streets", R"({"_spawnWays": ["Sidewalk"], "_endWays": [)" + ends + "]}");
     Flow.Set(flow);
     Sender = &Add<Game::Visitors::VisitorSender>("Sender", R"({"_wayGroup": "Streets", "_visitorCreator": "Creator"})");
     Sender->Init(Flow, FlowUpperEnd);

@@ -39,7 +39,9 @@ protected:
 
     // Game time since the run began, as the frame loop counts it.
     static double Now();
-    void Wait(double seconds) { RunUntil([] { return false; }, seconds); }
+    void Wait(double seconds) {
+        RunUntil([] { return false; }, seconds);
+    }
 
     Zelt::Time::Timer::TimerTicker* Ticker = nullptr;
 };

@@ -29,7 +29,8 @@ protected:
     // A component of type T on a new root node, with its fields from a JSON object and, when
     // `points` are given, point children and its "_points" list.
     template <typename T>
-    T& Add(const std::string& name, const std::string& fields = "{}", std::initializer_list<Engine::Vector3> points = {}) {
+    T& Add(const std::string& name, const std::string& fields = "{}",
+           std::initializer_list<Engine::Vector3> points = {}) {
         Engine::Node& node = Level->CreateNode(name);
         node.SetActive(false);
         Engine::DataValue paths = Engine::DataValue::Array();

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "game/GameComponents.h"
 #include "engine/core/Random.h"
 #include "engine/math/Quaternion.h"
 #include "engine/resources/Resources.h"
 #include "engine/serialization/SceneFiles.h"
 #include "engine/serialization/Template.h"
+#include "game/GameComponents.h"
 #include "state/BusinessState.h"
 #include "state/ShelfState.h"
 #include "state/configs/DesignData.h"
@@ -70,9 +70,10 @@ void ShopRoomScene::Start(std::vector<int> productsOnShelves, std::uint64_t seed
     Game::Core::WorldStateData start = WorldDemo::WorldStandIn::NewGame(100.0);
     for (std::size_t i = 0; i < productsOnShelves.size(); ++i) {
         const int products = productsOnShelves[i];
-        start.Business.Shelves.Content.push_back(
-            {.Id = static_cast<int>(i) + 1, .IsOpen = products != Closed, .FillOpenPrice = 0.0,
-             .ProductsCount = products == Closed ? 0 : products});
+        start.Business.Shelves.Content.push_back({.Id = static_cast<int>(i) + 1,
+                                                  .IsOpen = products != Closed,
+                                                  .FillOpenPrice = 0.0,
+                                                  .ProductsCount = products == Closed ? 0 : products});
     }
     Game::Core::ServicePlaceStateData place;
     place.Id = 1;

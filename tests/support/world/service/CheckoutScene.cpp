@@ -4,13 +4,13 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "game/GameComponents.h"
 #include "core/monocache/GlobalUpdate.h"
 #include "engine/math/Quaternion.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/serialization/SceneFileError.h"
 #include "engine/serialization/SceneFiles.h"
 #include "engine/serialization/Template.h"
+#include "game/GameComponents.h"
 #include "monetisation/Purchases.h"
 #include "state/BusinessState.h"
 #include "state/GameCurrency.h"
@@ -20,10 +20,10 @@
 #include "time/timer/TimerTicker.h"
 #include "visitors/common/GlobalVisitorMovement.h"
 #include "visitors/common/Visitor.h"
+#include "world/WorldDataError.h"
 #include "world/money/MoneyStack.h"
 #include "world/service/ServiceGroup.h"
 #include "world/service/ServicePlace.h"
-#include "world/WorldDataError.h"
 
 namespace CheckoutTests {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,8 +12,8 @@
 #include "engine/scene/Scene.h"
 #include "monetisation/Purchases.h"
 #include "state/BusinessState.h"
-#include "state/configs/DesignData.h"
 #include "state/GameCurrency.h"
+#include "state/configs/DesignData.h"
 #include "state/data/WorldStateData.h"
 #include "state/saving/SavingGame.h"
 #include "support/TemporaryFolder.h"

@@ -56,7 +56,8 @@ struct ShelfStart {
 inline Game::Core::BusinessStateData Start(const std::vector<ShelfStart>& shelves, const std::vector<int>& hired) {
     Game::Core::BusinessStateData data;
     for (const ShelfStart& s : shelves) {
-        data.Shelves.Content.push_back({.Id = s.Id, .IsOpen = s.IsOpen, .FillOpenPrice = 0.0, .ProductsCount = s.Products});
+        data.Shelves.Content.push_back(
+            {.Id = s.Id, .IsOpen = s.IsOpen, .FillOpenPrice = 0.0, .ProductsCount = s.Products});
     }
     for (int id : hired) {
         data.StockClerks.Content.push_back({.Id = id, .IsHire = true});

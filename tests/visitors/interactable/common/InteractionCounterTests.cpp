@@ -1,15 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "common/occupied/Occupied.h"
-#include "game/GameComponents.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialization/FieldAccess.h"
+#include "game/GameComponents.h"
 #include "visitors/interactable/common/EmptyInteractionPlace.h"
 #include "visitors/interactable/common/InteractionPlaceCounter.h"
 #include "visitors/interactable/common/InteractionPointCounter.h"

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -39,7 +38,8 @@ protected:
     std::vector<Visitor*> AddShoppers(int count) {
         std::vector<Visitor*> shoppers;
         for (int i = 0; i < count; ++i) {
-            const Engine::Vector3 at{-8.0f + 1.1f * static_cast<float>(i % 12), 0.0f, -6.0f + 1.0f * static_cast<float>(i / 12)};
+            const Engine::Vector3 at{-8.0f + 1.1f * static_cast<float>(i % 12), 0.0f,
+                                     -6.0f + 1.0f * static_cast<float>(i / 12)};
             shoppers.push_back(&AddVisitor("Shopper " + std::to_string(i), at));
         }
         return shoppers;

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -11,10 +10,10 @@
 #include "engine/serialization/DataValue.h"
 #include "engine/serialization/NodeReader.h"
 #include "support/visitors/interactable/queueable/QueueSceneTest.h"
-#include "visitors/interactable/queueable/QueueGroup.h"
 #include "visitors/common/Visitor.h"
 #include "visitors/common/VisitorMovement.h"
 #include "visitors/interactable/queueable/Queue.h"
+#include "visitors/interactable/queueable/QueueGroup.h"
 #include "visitors/interactable/queueable/QueuePoint.h"
 
 namespace QueueTests {

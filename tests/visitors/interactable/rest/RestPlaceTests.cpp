@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <set>
 
 #include "engine/core/Log.h"
@@ -91,7 +90,8 @@ TEST_F(RestPlaceTest, AVisitorApproachesIsSeatedWithItsAgentOffRestsAndStandsUpA
     const double stay = log.First("Left")->Time - log.First("TakenAway")->Time;
     EXPECT_GE(stay, 1.7);
     EXPECT_LE(stay, 2.3 + TickSlack);
-    EXPECT_LT(FlatDistance(tired.GetNode().Position(), OutputOf(*Timed)), 0.05f) << "the visitor stands up at the output spot";
+    EXPECT_LT(FlatDistance(tired.GetNode().Position(), OutputOf(*Timed)), 0.05f)
+        << "the visitor stands up at the output spot";
     EXPECT_TRUE(agentOnWhenLeft) << "the visitor is on its agent again before it is handed on";
     EXPECT_TRUE(pointFreeWhenLeft);
     EXPECT_EQ(Timed->GetVisitor(), nullptr);
@@ -276,8 +276,8 @@ TEST_F(RestPlaceTest, ASeatWithoutItsSpotsSaysWhichAreMissingAndTakesNobody) {
     Engine::Node& node = Level->CreateNode("Broken seat");
     auto& broken = node.AddComponent<RestPoint>();
     broken.Init();
-    ASSERT_THAT(capture.Errors(), ::testing::ElementsAre(::testing::AllOf(
-                                      ::testing::HasSubstr("Broken seat"), ::testing::HasSubstr("_inputPoint"))));
+    ASSERT_THAT(capture.Errors(), ::testing::ElementsAre(::testing::AllOf(::testing::HasSubstr("Broken seat"),
+                                                                          ::testing::HasSubstr("_inputPoint"))));
     Visitor& guest = AddVisitor("Guest", Places::Storage);
     EXPECT_FALSE(broken.TryAddVisitor(guest));
     EXPECT_FALSE(broken.TryLoadVisitor(guest));

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <set>
 #include <vector>
 
@@ -49,7 +48,8 @@ TEST_F(WaitPlaceTest, VisitorsTakeFreeSpotsTurnToTheirFacingAndStandThereUntilTa
     log.WatchBusy(Place->BusyChanged(), "Busy");
     std::vector<Visitor*> visitors;
     for (int i = 0; i < 3; ++i) {
-        visitors.push_back(&AddVisitor("Waiting " + std::to_string(i), Places::Storage + Engine::Vector3{static_cast<float>(i) * 0.8f, 0, 0}));
+        visitors.push_back(&AddVisitor("Waiting " + std::to_string(i),
+                                       Places::Storage + Engine::Vector3{static_cast<float>(i) * 0.8f, 0, 0}));
         ASSERT_TRUE(Place->TryAddVisitor(*visitors.back())) << "visitor " << i;
     }
     const std::vector<const Visitor*> held = HeldBySpots();
@@ -62,7 +62,8 @@ TEST_F(WaitPlaceTest, VisitorsTakeFreeSpotsTurnToTheirFacingAndStandThereUntilTa
     Wait(8.0);
     for (const WaitPoint* spot : Spots) {
         const Visitor& visitor = *spot->GetVisitor();
-        EXPECT_LT(FlatDistance(visitor.GetNode().Position(), spot->GetNode().Position()), 0.3f) << spot->GetNode().Name();
+        EXPECT_LT(FlatDistance(visitor.GetNode().Position(), spot->GetNode().Position()), 0.3f)
+            << spot->GetNode().Name();
         EXPECT_LT(Engine::Quaternion::Angle(visitor.GetNode().Rotation(), spot->GetNode().Rotation()), 1.0f)
             << spot->GetNode().Name() << ": the visitor must face the spot's rotation";
     }

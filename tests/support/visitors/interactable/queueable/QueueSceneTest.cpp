@@ -26,8 +26,8 @@ std::string NameOf(const Visitor& visitor) { return visitor.GetNode().Name(); }
 QueueRecorder::QueueRecorder(QueueBehaviour& queue) : _queue(queue) {
     _reached = queue.Reached().Add([this](Visitor& v) { Events.push_back("Reached " + NameOf(v)); });
     _left = queue.VisitorLeft().Add([this](Visitor& v) { Events.push_back("Left " + NameOf(v)); });
-    _count = queue.VisitorCountValueChanged().Add(
-        [this](int count) { Events.push_back("Count " + std::to_string(count)); });
+    _count =
+        queue.VisitorCountValueChanged().Add([this](int count) { Events.push_back("Count " + std::to_string(count)); });
 }
 
 QueueRecorder::~QueueRecorder() {
@@ -61,9 +61,7 @@ Visitor& QueueSceneTest::Spawn(const std::string& name, Engine::Vector3 place) {
     return AddVisitor(name, place + offset);
 }
 
-void QueueSceneTest::WalkAway(Visitor& visitor) {
-    visitor.Movement()->Move(NavigationTests::Places::Storage);
-}
+void QueueSceneTest::WalkAway(Visitor& visitor) { visitor.Movement()->Move(NavigationTests::Places::Storage); }
 
 bool QueueSceneTest::IsStanding(const Visitor& visitor) const {
     const auto& movement = *visitor.Movement();
@@ -84,9 +82,9 @@ bool QueueSceneTest::AllStanding(const std::vector<Visitor*>& visitors) const {
     const float distance = NavigationTests::FlatDistance(visitor.GetNode().Position(), point.GetNode().Position());
     const float angle = Engine::Quaternion::Angle(visitor.GetNode().Rotation(), point.GetNode().Rotation());
     if (distance > 0.25f || angle > 1.0f) {
-        return ::testing::AssertionFailure() << NameOf(visitor) << " stands " << distance << " m from "
-                                             << point.GetNode().Name() << " and is turned " << angle
-                                             << " degrees from its way";
+        return ::testing::AssertionFailure()
+               << NameOf(visitor) << " stands " << distance << " m from " << point.GetNode().Name() << " and is turned "
+               << angle << " degrees from its way";
     }
     return ::testing::AssertionSuccess();
 }
