@@ -10,7 +10,7 @@ GROCER_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 GROCER_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
                  nlohmann-json3-dev libssl-dev ccache lld
                  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
-                 librecast-dev libbox2d-dev libcli11-dev xvfb xauth)
+                 librecast-dev libbox2d-dev libcli11-dev clang-format xvfb xauth)
 
 grocer_missing_packages() {
   local missing=() p
